@@ -1,0 +1,10 @@
+#pragma once
+// Members of the utility object KXUtils (see KXUtils.h); filled in by its own theme.
+
+namespace hv {
+
+class KxTextFiles {
+public:
+};
+
+}  // namespace hv
