@@ -1,0 +1,128 @@
+#include "foundation/FileBytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "foundation/Errors.h"
+
+namespace hv::files {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& path, int err) {
+    throw IoError(path + " (" + std::strerror(err) + ")");
+}
+
+// Closes the descriptor and removes the unfinished file unless released.
+class PendingFile {
+public:
+    PendingFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~PendingFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    int fd() const { return fd_; }
+    int close() {
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+    void release() { path_.clear(); }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+bool writeFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The file that is really written: the target of a symbolic link, else the path itself.
+std::string targetOf(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        auto target = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) return target.string();
+    }
+    return path;
+}
+
+}  // namespace
+
+std::string readAll(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        fail(path, err);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        fail(path, EISDIR);
+    }
+    std::string out;
+    if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            fail(path, err);
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+void writeAll(const std::string& path, std::string_view bytes, bool append) {
+    const std::string target = targetOf(path);
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) fail(path, errno);
+    if (exists && S_ISDIR(old.st_mode)) fail(path, EISDIR);
+
+    std::string content;
+    // An old file that cannot be read is never replaced by its tail alone.
+    if (append && exists) content = readAll(target);
+    content.append(bytes);
+
+    // A fresh name next to the target, so that the rename stays within one file system.
+    static std::atomic<unsigned> counter{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) fail(path, errno);
+    }
+    if (fd < 0) fail(path, EEXIST);
+    PendingFile pending(fd, temp);
+    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
+    if (!writeFully(fd, content) || ::fsync(fd) != 0) fail(path, errno);
+    if (pending.close() != 0) fail(path, errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) fail(path, errno);
+    pending.release();
+}
+
+}  // namespace hv::files

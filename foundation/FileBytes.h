@@ -1,0 +1,17 @@
+#pragma once
+// Whole files as bytes. Writing goes to a new file in the same folder that is then renamed over the
+// old one, so a failed write never leaves a half-written or emptied file behind.
+#include <string>
+#include <string_view>
+
+namespace hv::files {
+
+// The whole file. Raises IoError with "<path> (<reason>)" when it cannot be opened or read.
+std::string readAll(const std::string& path);
+
+// Replaces the file with `bytes`, or with its old content followed by `bytes` when append is true
+// (a missing file counts as empty). The file keeps its permissions; a symbolic link is written
+// through to its target. Raises IoError with "<path> (<reason>)"; the old file is then untouched.
+void writeAll(const std::string& path, std::string_view bytes, bool append = false);
+
+}  // namespace hv::files
