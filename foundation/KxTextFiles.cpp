@@ -7,6 +7,7 @@
 #include "foundation/JavaText.h"
 #include "foundation/Messages.h"
 #include "foundation/Scramble.h"
+#include "foundation/kxConstants.h"
 
 namespace hv {
 
@@ -188,7 +189,7 @@ std::string KxTextFiles::FileReadUnScrambleString(const std::string& path) {
     try {
         std::vector<std::string> pieces = split(files::readAll(path), "\r\n");
         for (size_t i = 0; i < pieces.size(); ++i) {
-            if (i == 0 && pieces[i] == "KXC10") continue;  // the header line
+            if (i == 0 && pieces[i] == kxConstants::ScrambleSignature) continue;  // the header line
             result += trim(pieces[i]).empty() ? pieces[i] : UnScrambleLine(pieces[i]);
         }
     } catch (const std::exception& e) {
