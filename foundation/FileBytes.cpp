@@ -62,6 +62,18 @@ std::string targetOf(const std::string& path) {
     return path;
 }
 
+void writeInPlace(const std::string& path, const std::string& target, std::string_view content) {
+    int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) fail(path, errno);
+    bool ok = writeFully(fd, content);
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) fail(path, err);
+}
+
 }  // namespace
 
 std::string readAll(const std::string& path) {
@@ -114,11 +126,21 @@ void writeAll(const std::string& path, std::string_view bytes, bool append) {
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) fail(path, errno);
+        if (fd < 0 && errno != EEXIST) {
+            // A writable file in a folder that takes no new files can still be rewritten in place.
+            if (exists && (errno == EACCES || errno == EPERM)) {
+                writeInPlace(path, target, content);
+                return;
+            }
+            fail(path, errno);
+        }
     }
     if (fd < 0) fail(path, EEXIST);
     PendingFile pending(fd, temp);
-    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
+    if (exists) {
+        (void)::fchown(fd, old.st_uid, old.st_gid);
+        (void)::fchmod(fd, old.st_mode & 07777);
+    }
     if (!writeFully(fd, content) || ::fsync(fd) != 0) fail(path, errno);
     if (pending.close() != 0) fail(path, errno);
     if (::rename(temp.c_str(), target.c_str()) != 0) fail(path, errno);

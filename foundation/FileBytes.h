@@ -12,6 +12,7 @@ std::string readAll(const std::string& path);
 // Replaces the file with `bytes`, or with its old content followed by `bytes` when append is true
 // (a missing file counts as empty). The file keeps its permissions; a symbolic link is written
 // through to its target. Raises IoError with "<path> (<reason>)"; the old file is then untouched.
+// Only when the folder takes no new file but the file itself is writable is it rewritten in place.
 void writeAll(const std::string& path, std::string_view bytes, bool append = false);
 
 }  // namespace hv::files

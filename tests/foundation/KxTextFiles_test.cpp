@@ -185,6 +185,28 @@ TEST_F(TextFiles, DeleteDirStopsAtAnEntryThatCannotBeDeleted) {
     ::chmod(path("tree/locked").c_str(), 0700);
 }
 
+TEST_F(TextFiles, PermissionCases) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    // A file that cannot be read is never replaced by the appended tail alone.
+    box.write("user/wo", "old");
+    ::chmod(path("wo").c_str(), 0200);
+    K::writeFileFromString("tail", path("wo"), true, false);
+    EXPECT_EQ(rec->criticals().size(), 1u);
+    ::chmod(path("wo").c_str(), 0600);
+    EXPECT_EQ(box.read("user/wo"), "old");
+
+    // A writable file in a folder that takes no new files is still rewritten.
+    box.write("user/ro/f", "old");
+    ::chmod(path("ro").c_str(), 0500);
+    K::writeFileFromString("new", path("ro/f"), false, false);
+    K::writeFileFromString("+", path("ro/f"), true, false);
+    K::writeFileFromString("x", path("ro/g"), false, false);
+    ::chmod(path("ro").c_str(), 0700);
+    EXPECT_EQ(box.read("user/ro/f"), "new+");
+    EXPECT_FALSE(box.exists("user/ro/g"));
+    EXPECT_EQ(rec->criticals().size(), 2u);
+}
+
 TEST_F(TextFiles, PrintLogAndUnscrambleString) {
     const unsigned char m = scramble::kCalendarMask;
     K::writePrintLog(path("like"), "ok\r\n");
