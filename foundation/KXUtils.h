@@ -23,6 +23,13 @@ class KXUtils : public KxTextFiles,
                 public KxWeb {
 public:
     KXUtils() = default;
+
+    // The date difference of KxDateText, also kept in the field Date.
+    YMD daysBetweenYMD(const Calendar& a, const Calendar& b) {
+        Date = KxDateText::daysBetweenYMD(a, b);
+        return Date;
+    }
+    YMD daysBetween(const Calendar& a, const Calendar& b) { return daysBetweenYMD(a, b); }
 };
 
 }  // namespace hv
