@@ -76,3 +76,19 @@ TEST(ProcessLauncher, BareNamesAreFoundInPath) {
     ProcessResult r = runAndWait("sh", {"-c", "exit 7"});
     EXPECT_EQ(r.exitStatus, 7);
 }
+
+#include "platform/CommandLine.h"
+
+TEST(CommandLine, QuotedFieldsBecomeOneArgumentEach) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"ukxc cum", {"ukxc", "cum"}},
+        {"ukxc eef \"/a b/c  d.exe\" \"x&y;z\"", {"ukxc", "eef", "/a b/c  d.exe", "x&y;z"}},
+        {"  KXVIEW.EXE \"\"  \"it's\"\t", {"KXVIEW.EXE", "", "it's"}},
+        {"a\"b c\"d", {"ab cd"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(splitCommandLine(c.line), c.words) << c.line;
+}
