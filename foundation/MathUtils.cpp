@@ -34,7 +34,9 @@ double MathUtils::_log(double x) {
         power *= c2;
     }
     sum *= 2.0;
+    // n ln 2 taken off one step at a time; n is -1 only for x > 1, where one ln 2 is added back.
     for (int i = 0; i < n; ++i) sum += LOGdiv2;
+    if (n < 0) sum -= LOGdiv2;
     return sum;
 }
 

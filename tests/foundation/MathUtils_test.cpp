@@ -69,6 +69,7 @@ TEST(MathUtils, SpecialValues) {
     EXPECT_TRUE(std::isnan(MathUtils::log(0)));
     EXPECT_TRUE(std::isnan(MathUtils::log(-2)));
     EXPECT_TRUE(std::isnan(MathUtils::_log(0)));
+    EXPECT_NEAR(MathUtils::_log(1.5), std::log(1.5), 1e-15);
     EXPECT_EQ(MathUtils::exp(0), 1.0);
     EXPECT_EQ(MathUtils::atan2(0, 0), 0.0);
     EXPECT_EQ(MathUtils::atan2(1, 0), 1.5707963267948966);
