@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "foundation/FullEditionLinks.h"
 #include "foundation/JavaText.h"
 #include "foundation/Paths.h"
 
@@ -147,5 +148,13 @@ std::string kxConstants::kxSupportEmail() {
 std::string kxConstants::kxHVLServerRoot() { return kxWebsite() + "/horavel_lite/"; }
 std::string kxConstants::kxErrorSubmitPage() { return kxHVLServerRoot() + "error/post_error.php"; }
 std::string kxConstants::kxCheckUpdates_URL() { return kxHVLServerRoot() + "update/updatelist.xml"; }
+
+std::string kxConstants::getDefaultAdLink(const std::string& language, int userType) {
+    return FullEditionLinks::getDefaultAdLink(language, userType);
+}
+std::string kxConstants::getDefaultAdLink(const std::string& language) {
+    return FullEditionLinks::getDefaultAdLink(language);
+}
+std::string kxConstants::getDefaultAdLink() { return FullEditionLinks::getDefaultAdLink(); }
 
 }  // namespace hv

@@ -193,6 +193,11 @@ public:
     static std::string kxErrorSubmitPage();
     // The root + "update/updatelist.xml".
     static std::string kxCheckUpdates_URL();
+
+    // The built-in link to the full edition's page for a language and user type (FullEditionLinks).
+    static std::string getDefaultAdLink(const std::string& language, int userType);
+    static std::string getDefaultAdLink(const std::string& language);
+    static std::string getDefaultAdLink();
 };
 
 }  // namespace hv
