@@ -42,6 +42,12 @@ public:
     using HvError::HvError;
 };
 
+// An operation that a class does not support.
+class UnsupportedOperationError : public HvError {
+public:
+    using HvError::HvError;
+};
+
 // A missing resource text or data-file pointer; `error` holds the message.
 class RCException : public HvError {
 public:
