@@ -79,7 +79,9 @@ TEST(KxDateText, DayNumbers) {
     for (int jd = 2299200; jd < 2816788; jd += 97) {
         YMD d = KxDateText::ReverseJulian(jd);
         ASSERT_EQ(KxDateText::julianDay(d.d, d.m, d.y), jd);
-        if (d.y > 1800 && d.y < 2100) ASSERT_EQ(KxDateText::dJulianDay(d.d, d.m, d.y), jd - 0.5);
+        if (d.y > 1800 && d.y < 2100) {
+            ASSERT_EQ(KxDateText::dJulianDay(d.d, d.m, d.y), jd - 0.5);
+        }
     }
 }
 
