@@ -101,6 +101,7 @@ TEST(DataRoad, ProgramFolderHoldsEverySourceScrambled) {
         }
         if (!it->is_regular_file() || name == "CMakeLists.txt" || name.starts_with("README")) continue;
         const std::string rel = fs::relative(it->path(), data).generic_string();
+        if (rel.starts_with("checklists/")) continue;  // test checklists are not shipped
         const std::string source = files::readAll(it->path().string());
         SCOPED_TRACE(rel);
         if (rel.starts_with("CALENDARS/")) {
