@@ -1,0 +1,7 @@
+#include "foundation/ui/movableJInternalFrame.h"
+
+namespace hv {
+
+movableJInternalFrame::movableJInternalFrame() : InternalFrameBase(true) {}
+
+}  // namespace hv
