@@ -1,0 +1,26 @@
+// The section operations of the report content by name: the one table that the by-name callers
+// look up. A new section operation is added here with the name it bears in the section lists.
+#include "report/Vendral.h"
+
+namespace hv {
+
+namespace {
+
+// Adapts a member returning Rows or SectionResult to a table entry.
+template <auto Member>
+Vendral::SectionResult call(Vendral& v) {
+    return (v.*Member)();
+}
+
+}  // namespace
+
+const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() {
+    static const std::map<std::string, SectionOperation> table{
+        {"DasaBhuktiPredictions", &call<&Vendral::DasaBhuktiPredictions>},
+        {"DasaIntro", &call<&Vendral::DasaIntro>},
+        {"DasaPredictionsReport", &call<&Vendral::DasaPredictionsReport>},
+    };
+    return table;
+}
+
+}  // namespace hv
