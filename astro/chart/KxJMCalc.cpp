@@ -168,8 +168,9 @@ std::array<double, 16> kxJMCalc::Placidus() const {
 double kxJMCalc::PlacidusCalc(int flag, double start, double base, double factor) const {
     double d = flag == 1 ? 1 : -1;
     double R = start;
+    const double tanObliquity = std::tan(kxOB), tanLatitude = std::tan(LA);
     for (int k = 0; k < 10; ++k) {
-        double V = d * std::sin(R) * std::tan(kxOB) * std::tan(LA);
+        double V = d * std::sin(R) * tanObliquity * tanLatitude;
         double A = MathUtils::atan(std::sqrt(1 - V * V) / V);
         if (A < 0) A += kPi;
         R = d == -1 ? base + A / factor : base + kPi - A / factor;

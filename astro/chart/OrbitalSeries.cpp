@@ -106,6 +106,16 @@ double poly(const std::array<double, 16>& c, int first, double T) {
     return c[first] + c[first + 1] * T + c[first + 2] * T * T;
 }
 
+// a^1.5 of each row by the program's own power series; the semi-major axes are constants.
+const std::array<double, 9>& semiMajorAxisPowers() {
+    static const std::array<double, 9> powers = [] {
+        std::array<double, 9> p{};
+        for (int r = 0; r < 9; ++r) p[r] = MathUtils::pow(kOrbitalElements[r][6], 1.5);
+        return p;
+    }();
+    return powers;
+}
+
 }  // namespace
 
 std::array<GeocentricPosition, 9> geocentricSeries(double T) {
@@ -118,7 +128,7 @@ std::array<GeocentricPosition, 9> geocentricSeries(double T) {
         double a = c[6];
         double E = M;
         for (int k = 0; k < 5; ++k) E = M + e * std::sin(E);
-        double G = 0.01720209 / (MathUtils::pow(a, 1.5) * (1 - e * std::cos(E))) * a;
+        double G = 0.01720209 / (semiMajorAxisPowers()[r] * (1 - e * std::cos(E))) * a;
         double s = std::sqrt(1 - e * e);
         double w = poly(c, 7, T) / kDegPerRad;
         double node = poly(c, 10, T) / kDegPerRad;
