@@ -89,7 +89,9 @@ void kxJMCalc::calcPlanets(Ephemeris& ephemeris) {
     std::string trace;
     for (int i = 0; i < 11; ++i) {
         w[i] = ephemeris.longitude(kEphemerisOrder[i], jdEt);
-        trace += "--retro-- " + doubleToString(i < 9 ? own[i].retrograde : 0.0) + "\n";
+        // The flag's decimal text: -1.0, 1.0, or 0.0 for the Moon and the node.
+        int flag = i < 9 ? own[i].retrograde : 0;
+        trace += flag < 0 ? "--retro-- -1.0\n" : flag > 0 ? "--retro-- 1.0\n" : "--retro-- 0.0\n";
     }
     std::fputs(trace.c_str(), stderr);
 
