@@ -115,7 +115,7 @@ TEST_P(OutsideWorld, OwnPlacidusCuspsAgreeWithTheLibrarys) {
 }
 
 // Sunrise and sunset of the birth day in clock hours agree with the library's rise and set of the
-// upper limb within 3 minutes: the Part rounds to a whole minute (0.5') and adds 0.001 hour
+// upper limb within 3 minutes: the computation rounds to a whole minute (0.5') and adds 0.001 hour
 // (0.06'), approximates the equation of time by two terms (under a minute), and takes the Sun's
 // declination at the birth moment rather than at the event (up to 0.4 degree a day near the
 // equinoxes, under two minutes at 60 degrees of latitude).
