@@ -280,9 +280,18 @@ void Horavel::Greetings(const std::string& name, const std::string& address) {
                            rawRow("<ProductCodeVersionSerial>", versionSerialNo)});
 }
 
+// The support page is printed without its scheme: template filling drops every "://" (the
+// optional-piece mark), which would spoil a full address.
+std::string Horavel::supportWebSite() {
+    std::string site = kxConstants::kxSupport();
+    for (const char* scheme : {"https://", "http://"})
+        if (startsWith(site, scheme)) return site.substr(std::string(scheme).size());
+    return site;
+}
+
 void Horavel::Support() {
     fillStep("Support",
-             {rawRow("<SupportWebSite>", kxConstants::kxSupport()), rawRow("<SupportEmail>", kxConstants::kxSupportEmail())});
+             {rawRow("<SupportWebSite>", supportWebSite()), rawRow("<SupportEmail>", kxConstants::kxSupportEmail())});
 }
 
 void Horavel::JananeeSloka() {

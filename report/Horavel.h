@@ -56,6 +56,8 @@ public:
     static const std::vector<std::string>& reportWriterNames();
     // The template key of a section step.
     static std::string templateKeyOf(const std::string& step);
+    // The support page as the Support section prints it (no scheme).
+    static std::string supportWebSite();
 
     // --- Section steps -------------------------------------------------------------------------
     void Analysis();

@@ -71,6 +71,11 @@ public:
     Rows DasaBhuktiPredictions();  // DBPH
     Rows DasaIntro();              // DBPI
     Rows DasaPredictionsReport();  // DBPD
+    Rows FavourablePerieds();                      // FVP
+    Rows FavourablePeriedsForBusiness();           // FVPB, FVPBJT
+    Rows FavourablePeriedsForCareer();             // FVPC, FVPCJT
+    Rows FavourablePeriedsForHouseConstruction();  // FVPH, FVPHJT
+    Rows FavourablePeriedsForMarriage();           // FVPM, FVPMJT
 
 private:
     std::unique_ptr<IAstroSource> objAstroEngine;

@@ -19,6 +19,11 @@ const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() 
         {"DasaBhuktiPredictions", &call<&Vendral::DasaBhuktiPredictions>},
         {"DasaIntro", &call<&Vendral::DasaIntro>},
         {"DasaPredictionsReport", &call<&Vendral::DasaPredictionsReport>},
+        {"FavourablePerieds", &call<&Vendral::FavourablePerieds>},
+        {"FavourablePeriedsForBusiness", &call<&Vendral::FavourablePeriedsForBusiness>},
+        {"FavourablePeriedsForCareer", &call<&Vendral::FavourablePeriedsForCareer>},
+        {"FavourablePeriedsForHouseConstruction", &call<&Vendral::FavourablePeriedsForHouseConstruction>},
+        {"FavourablePeriedsForMarriage", &call<&Vendral::FavourablePeriedsForMarriage>},
     };
     return table;
 }
