@@ -28,11 +28,15 @@ TEST_F(ReportTest, DasaBhuktiTableLinesWithBlankSeparators) {
     TDasaBhuktiComposer c;
     c.Process();
     EXPECT_EQ(c.DasaBhuktiComposer(), "");
+    // A key the resources lack is an empty cell, never a failure.
     c.DasaApahara = {{"rPlanetShort[4]", "rPlanetShort[9]", "15-03-1980", "01-01-1995"},
-                     {"rBlank", "rBlank", " ", " "}};
+                     {"rBlank", "rBlank", " ", " "},
+                     {"rPlanetShort[7]", "rPlanetShort[4]", "a", "b"}};
     EXPECT_EQ(c.DasaBhuktiComposer(),
               "<tr><td>Ve</td><td>Ke</td><td>15-03-1980</td><td>01-01-1995</td></tr>\r\n"
-              "<tr><td></td><td></td><td> </td><td> </td></tr>\r\n");
+              "<tr><td></td><td></td><td> </td><td> </td></tr>\r\n"
+              "<tr><td></td><td>Ve</td><td>a</td><td>b</td></tr>\r\n");
+    EXPECT_TRUE(messages->criticals().empty());
 }
 
 TEST_F(ReportTest, DasaBhuktiComposerReportsAChartStyleOutsideTheTable) {

@@ -140,6 +140,15 @@ TEST_F(ReportTest, StepsAskTheContentByTheirOwnNames) {
     EXPECT_EQ(h->ReportList().count("Yogas"), 0u);
 }
 
+TEST_F(ReportTest, ByNameStepReportsAnUnknownSectionOnce) {
+    auto h = facade(test::sampleRequest(), test::sampleChart());
+    h->VendralFunctionCaller("NoSuchSection");
+    EXPECT_EQ(messages->criticals().size(), 1u);
+    EXPECT_TRUE(h->ReportList().empty());
+    h->VendralFunctionCaller("DasaBhuktiPredictions");
+    EXPECT_EQ(h->ReportList().count("DasaBhuktiPredictions"), 1u);
+}
+
 TEST(Horavel, NamesAndTemplateKeys) {
     EXPECT_EQ(Horavel::sectionStepNames().size(), 65u);
     EXPECT_EQ(Horavel::reportWriterNames().size(), 9u);
