@@ -84,8 +84,9 @@ TEST(ShadbalaTime, YearAndMonthLordsFollowTheirPeriods) {
         {1805, 9, 24, 2, 5},
         // n = 360: a year begins on Wednesday 20 August 1806.
         {1806, 8, 20, 3, 3},
-        // The hand-worked chart's astrological day, Wednesday 16 May 1990: n = 67467, the year
-        // began 267 days earlier (Monday 21 August 1989), the month 27 days earlier (Tuesday).
+        // The hand-worked chart's astrological day, Wednesday 16 May 1990: n = 67469, the year
+        // began 149 days earlier (Monday 18 December 1989), the month 29 days earlier (Tuesday
+        // 17 April).
         {1990, 5, 16, 1, 5},
     };
     for (const Case& c : cases) {
