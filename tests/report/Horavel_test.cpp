@@ -140,6 +140,14 @@ TEST_F(ReportTest, StepsAskTheContentByTheirOwnNames) {
     EXPECT_EQ(h->ReportList().count("Yogas"), 0u);
 }
 
+TEST_F(ReportTest, ChartStyleTextsComeBackAfterTheSayanaStep) {
+    auto h = facade(test::sampleRequest(), test::sampleChart());
+    h->CallMemberFunction("SayanaLongitudes", {});
+    EXPECT_FALSE(h->kxutil.skipJostyle);
+    h->JananeeSloka();
+    EXPECT_TRUE(startsWith(h->ReportList().at("JananeeSloka"), "<p>Kerala Jananee line one</p>"));
+}
+
 TEST_F(ReportTest, ByNameStepReportsAnUnknownSectionOnce) {
     auto h = facade(test::sampleRequest(), test::sampleChart());
     h->VendralFunctionCaller("NoSuchSection");
