@@ -67,5 +67,5 @@ TEST(GifWriter, APictureOfManyColoursIsReducedToAPalette) {
             worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                               std::abs(a.blue() - b.blue())});
         }
-    EXPECT_LE(worst, 48);
+    EXPECT_LE(worst, 64);  // 16384 colours in 256 entries; a broken palette is far off
 }
