@@ -142,7 +142,9 @@ TEST(Bhavabala, TiedHousesKeepTheLowerHouseFirst) {
         int before = houseOfRank[rank - 1], after = houseOfRank[rank];
         double a = b.BhavaBalaInRupas.getBalaOf(before), c = b.BhavaBalaInRupas.getBalaOf(after);
         EXPECT_GE(a, c) << "rank " << rank;
-        if (a == c) EXPECT_LT(before, after) << "rank " << rank;
+        if (a == c) {
+            EXPECT_LT(before, after) << "rank " << rank;
+        }
     }
 }
 
