@@ -21,6 +21,7 @@ TkxBhavabala::TkxBhavabala(const TkxJCore& chart, const TkxShadbala& strength)
 
 TkxBhavabala::TkxBhavabala(const StrengthChart& chart, const TkxShadbala& strength)
     : records_(std::make_shared<TkxPlanetRefArray>(chart.records)) {
+    for (int p = 1; p <= 7; ++p) benefic_[p] = TkxPlanet(records_, p).IsBenefic();
     MercuryBeneficMethod = chart.mercuryBeneficMethod;
     PlanetsArrayNirayana = chart.nirayana;
     for (int h = 1; h <= 12; ++h) dblHs[h] = chart.bhavaMiddles[h];
@@ -36,7 +37,7 @@ TkxBhavabala::TkxBhavabala(const StrengthChart& chart, const TkxShadbala& streng
     TotalAsubhaBala = getTotalAsubha();
 }
 
-bool TkxBhavabala::benefic(int p) const { return TkxPlanet(records_, p).IsBenefic(); }
+bool TkxBhavabala::benefic(int p) const { return p >= 1 && p <= 7 ? benefic_[p] : TkxPlanet(records_, p).IsBenefic(); }
 
 bool TkxBhavabala::isSubhaDrik(int p) const {
     if (MercuryBeneficMethod == kxConstants::kxMercuryBeneficMethodBhavaBala_AlwaysBenefic)

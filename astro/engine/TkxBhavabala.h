@@ -53,6 +53,7 @@ private:
     std::array<std::array<double, 13>, 8> dblBDrishtival{}, dblBVDrishtival{};
     std::array<double, 13> dblBDrishtipinda{}, dblBSubhaDrik{}, dblBAsubhaDrik{};
     PlanetRefs records_;  // the object's own copy of the chart's records
+    std::array<bool, 8> benefic_{};  // natural benefics 1-7
     int MercuryBeneficMethod = 0;
 };
 

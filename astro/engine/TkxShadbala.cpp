@@ -53,6 +53,7 @@ TkxShadbala::TkxShadbala(const TkxJCore& chart) : TkxShadbala(StrengthChart::of(
 TkxShadbala::TkxShadbala(const StrengthChart& chart)
     : chart_(chart), records_(std::make_shared<TkxPlanetRefArray>(chart.records)) {
     numberHousesFrom(*records_, 10);
+    for (int b = 1; b <= 10; ++b) benefic_[b] = planet(b).IsBenefic();
     prepare();
 
     Uchabala = calcUchabala();
@@ -114,10 +115,15 @@ void TkxShadbala::prepare() {
 
 TkxPlanet TkxShadbala::planet(int body) const { return TkxPlanet(records_, body); }
 
-bool TkxShadbala::benefic(int body) const { return planet(body).IsBenefic(); }
+bool TkxShadbala::benefic(int body) const {
+    return body >= 1 && body <= 10 ? benefic_[body] : planet(body).IsBenefic();
+}
 
 double TkxShadbala::Round(double v, int n) {
-    double scale = std::pow(10.0, n);
+    // Powers of ten up to 10^22 are exact doubles, the same values pow gives.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double scale = n >= 0 && n <= 22 ? kPowers[n] : std::pow(10.0, n);
     return static_cast<double>(toLong(std::floor(v * scale + 0.5))) / scale;
 }
 

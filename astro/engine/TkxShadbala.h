@@ -114,6 +114,7 @@ private:
     Table dblDrishtiVal{};
     Table dblVDrishtiVal{};
     std::array<int, 12> intNavamsa{};
+    std::array<bool, 11> benefic_{};  // natural benefics 1-10, from the records once
 
     std::string FDinaRatri;  // "DAY" or "NIGHT"
     LongitudeArray dblLongitudes{};
