@@ -1,14 +1,15 @@
 #pragma once
 // The six-fold strength (shadbala) of the planets Moon to Saturn of one chart, in virupas
 // (60 virupas = 1 rupa). The constructor computes all 31 rows; values are rounded half-up to two
-// decimals after every addition, in the order of addition each row gives, so the results match
-// the reference tables to the last digit.
+// decimals after every addition, in a fixed order of addition, so the last digit of a total
+// depends on that order.
 //
 //   TkxShadbala s(chart);   s.TotalShadBala.getBalaOf(2)  (the Sun's total)
 //
 // The object works on its own copy of the chart (StrengthChart) and keeps every working value
 // itself, so constructions over different charts may run on different threads at once.
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "astro/chart/KxJMCalc.h"
