@@ -1,0 +1,251 @@
+#include "platform/viewer/HtmlText.h"
+
+#include <cstdlib>
+
+namespace hv::viewer {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool isNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == ':' || c == '.';
+}
+
+void appendUtf8(std::string& out, unsigned long cp) {
+    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string escapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string decodeEntities(std::string_view text) {
+    static const std::map<std::string, unsigned long, std::less<>> named{
+        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '&') {
+            out += text[i++];
+            continue;
+        }
+        size_t semi = text.find(';', i + 1);
+        if (semi == std::string_view::npos || semi - i > 10) {
+            out += text[i++];
+            continue;
+        }
+        std::string_view body = text.substr(i + 1, semi - i - 1);
+        bool done = false;
+        if (body.size() >= 2 && body[0] == '#') {
+            const bool hex = body[1] == 'x' || body[1] == 'X';
+            std::string digits(body.substr(hex ? 2 : 1));
+            char* endp = nullptr;
+            if (!digits.empty()) {
+                unsigned long cp = std::strtoul(digits.c_str(), &endp, hex ? 16 : 10);
+                if (endp && *endp == '\0') {
+                    appendUtf8(out, cp);
+                    done = true;
+                }
+            }
+        } else if (auto it = named.find(body); it != named.end()) {
+            appendUtf8(out, it->second);
+            done = true;
+        }
+        if (done) {
+            i = semi + 1;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+std::string Tag::get(const std::string& attribute) const {
+    auto it = attributes.find(attribute);
+    return it == attributes.end() ? std::string() : it->second;
+}
+
+bool Tag::hasClass(std::string_view cls) const {
+    const std::string value = get("class");
+    size_t i = 0;
+    while (i < value.size()) {
+        while (i < value.size() && isSpace(value[i])) ++i;
+        size_t j = i;
+        while (j < value.size() && !isSpace(value[j])) ++j;
+        if (j > i && std::string_view(value).substr(i, j - i) == cls) return true;
+        i = j;
+    }
+    return false;
+}
+
+bool readTag(std::string_view html, size_t pos, Tag& tag) {
+    tag = Tag{};
+    if (pos >= html.size() || html[pos] != '<') return false;
+    size_t i = pos + 1;
+    if (i < html.size() && html[i] == '/') {
+        tag.closing = true;
+        ++i;
+    }
+    size_t nameStart = i;
+    if (i >= html.size() || !((html[i] >= 'a' && html[i] <= 'z') || (html[i] >= 'A' && html[i] <= 'Z'))) return false;
+    while (i < html.size() && isNameChar(html[i])) ++i;
+    std::string name = lowerAscii(html.substr(nameStart, i - nameStart));
+    while (i < html.size()) {
+        while (i < html.size() && isSpace(html[i])) ++i;
+        if (i >= html.size()) return false;
+        if (html[i] == '>') {
+            tag.name = name;
+            tag.begin = pos;
+            tag.end = i + 1;
+            return true;
+        }
+        if (html[i] == '/') {
+            tag.selfClosing = true;
+            ++i;
+            continue;
+        }
+        size_t attrStart = i;
+        while (i < html.size() && !isSpace(html[i]) && html[i] != '=' && html[i] != '>' && html[i] != '/') ++i;
+        if (i == attrStart) {
+            ++i;  // a stray character: skip it
+            continue;
+        }
+        std::string attr = lowerAscii(html.substr(attrStart, i - attrStart));
+        while (i < html.size() && isSpace(html[i])) ++i;
+        std::string value;
+        if (i < html.size() && html[i] == '=') {
+            ++i;
+            while (i < html.size() && isSpace(html[i])) ++i;
+            if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
+                const char quote = html[i++];
+                size_t close = html.find(quote, i);
+                if (close == std::string_view::npos) return false;
+                value = decodeEntities(html.substr(i, close - i));
+                i = close + 1;
+            } else {
+                size_t v = i;
+                while (i < html.size() && !isSpace(html[i]) && html[i] != '>') ++i;
+                value = decodeEntities(html.substr(v, i - v));
+            }
+        }
+        tag.attributes.emplace(attr, value);
+        tag.selfClosing = false;
+    }
+    return false;
+}
+
+bool findTag(std::string_view html, size_t from, std::string_view name, Tag& tag) {
+    const std::string wanted = lowerAscii(name);
+    size_t i = html.find('<', from);
+    while (i != std::string_view::npos) {
+        if (readTag(html, i, tag) && tag.name == wanted) return true;
+        i = html.find('<', i + 1);
+    }
+    return false;
+}
+
+size_t elementEnd(std::string_view html, const Tag& open) {
+    int depth = 1;
+    size_t i = open.end;
+    Tag t;
+    while (findTag(html, i, open.name, t)) {
+        if (t.closing) {
+            if (--depth == 0) return t.end;
+        } else if (!t.selfClosing) {
+            ++depth;
+        }
+        i = t.end;
+    }
+    return html.size();
+}
+
+std::string_view innerHtml(std::string_view html, const Tag& open) {
+    const size_t end = elementEnd(html, open);
+    size_t closeStart = end;
+    if (end >= open.end + 3 + open.name.size() && html[end - 1] == '>') {
+        size_t lt = html.rfind('<', end - 1);
+        if (lt != std::string_view::npos && lt >= open.end) closeStart = lt;
+    }
+    return html.substr(open.end, closeStart - open.end);
+}
+
+std::vector<std::string> textLines(std::string_view html) {
+    std::vector<std::string> lines;
+    std::string current;
+    auto flush = [&] {
+        std::string decoded = decodeEntities(current);
+        std::string folded;
+        for (char c : decoded) {
+            if (isSpace(c)) {
+                if (!folded.empty() && folded.back() != ' ') folded += ' ';
+            } else {
+                folded += c;
+            }
+        }
+        while (!folded.empty() && folded.back() == ' ') folded.pop_back();
+        if (!folded.empty()) lines.push_back(folded);
+        current.clear();
+    };
+    size_t i = 0;
+    Tag tag;
+    while (i < html.size()) {
+        if (html[i] == '<' && readTag(html, i, tag)) {
+            if (tag.name == "br" || tag.name == "div" || tag.name == "p" || tag.name == "tr" || tag.name == "li")
+                flush();
+            i = tag.end;
+            continue;
+        }
+        current += html[i++];
+    }
+    flush();
+    return lines;
+}
+
+std::string plainText(std::string_view html) {
+    std::string out;
+    for (const std::string& line : textLines(html)) {
+        if (!out.empty()) out += ' ';
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace hv::viewer
