@@ -33,10 +33,23 @@ std::vector<char*> makeArgv(const std::string& program, const std::vector<std::s
 
 std::string describe(const std::string& program, int err) { return program + ": " + ::strerror(err); }
 
+// The program folder (HORAVEL_PROGRAM_DIR, else the running executable's folder), with "/".
+std::string programFolder() {
+    const char* env = std::getenv("HORAVEL_PROGRAM_DIR");
+    if (env && *env) return std::string(env) + "/";
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    std::string exe(buf, static_cast<size_t>(n));
+    return exe.substr(0, exe.rfind('/') + 1);
+}
+
 }  // namespace
 
 std::string findProgram(const std::string& name) {
     if (name.empty()) return "";
+    // The report run names the report viewer as the Windows program; ours is kxview in the program folder.
+    if (name == "KXVIEW.EXE") return findProgram(programFolder() + "kxview");
     if (name.find('/') != std::string::npos) return isExecutableFile(name) ? name : "";
     const char* pathEnv = std::getenv("PATH");
     std::string path = pathEnv ? pathEnv : "/usr/local/bin:/usr/bin:/bin";

@@ -15,7 +15,8 @@ struct ProcessResult {
 };
 
 // The absolute path of a program: a name with "/" is taken as it stands, a bare name is looked up
-// in PATH. "" when no executable file is found.
+// in PATH; "KXVIEW.EXE", the report viewer's Windows name, is kxview in the program folder. "" when
+// no executable file is found.
 std::string findProgram(const std::string& name);
 
 // Starts `program` (an absolute path, or a name looked up in PATH) with `args` as argv[1...], in
