@@ -61,14 +61,13 @@ void TAstroDay::astroDayCalculation() {
 }
 
 Calendar TAstroDay::atDecimalHour(const Calendar& day, double hours) {
-    int h = toInt(hours);
-    double minutes = (hours - h) * 60;
-    int m = toInt(minutes);
-    int s = toInt((minutes - m) * 60);
+    // Hour, minute and second each cut, which is the whole seconds of the hours cut; a
+    // microsecond of slack keeps 11.6 (11:36) from reading as 11:35:59 through binary rounding.
+    int64_t seconds = toLong(std::floor(hours * 3600 + 1e-6));
     Calendar c = day;
-    c.set(Calendar::HOUR_OF_DAY, h);
-    c.set(Calendar::MINUTE, m);
-    c.set(Calendar::SECOND, s);
+    c.set(Calendar::HOUR_OF_DAY, static_cast<int>(seconds / 3600));
+    c.set(Calendar::MINUTE, static_cast<int>(seconds / 60 % 60));
+    c.set(Calendar::SECOND, static_cast<int>(seconds % 60));
     return c;
 }
 
