@@ -22,6 +22,24 @@ TEST(ShadbalaPosition, ExaltationStrengthRunsFromDebilitationToExaltation) {
     }
 }
 
+// The dignity points of the seven charts are summed in the order D1, D2, D3, D7, D9, D12, D30,
+// rounded after each addition: Saturn at 0.0 has 1.875, 7.5 and five times 1.875 (18.75 summed
+// exactly); the running sum goes 1.88, 9.38, 11.26, 13.14, 15.02, 16.9 and 18.77 (18.775 is
+// just below in binary).
+TEST(ShadbalaPosition, DignityPointsAreRoundedAfterEachAddition) {
+    struct Case { int body; double longitude; double expected; };
+    const Case cases[] = {
+        {7, 0.0, 18.77},   // 1.875, 7.5, 1.875, 1.875, 1.875, 1.875, 1.875
+        {2, 50.0, 73.14},  // 7.5, 30, 1.875, 22.5, 7.5, 1.875, 1.875
+        {5, 40.0, 61.89},  // 15, 7.5, 1.875, 3.75, 30, 1.875, 1.875
+        {3, 35.0, 97.51},  // 22.5, 1.875, 22.5, 15, 3.75, 1.875, 30
+    };
+    for (const Case& c : cases) {
+        TkxShadbala s(withSidereal(handWorkedChart(), {{c.body, c.longitude}}));
+        EXPECT_EQ(s.Mooladibala.getBalaOf(c.body), c.expected) << c.body << " at " << c.longitude;
+    }
+}
+
 // Exactly 10 and 20 degrees into any sign open the second and third decanates. The remainder
 // L/30 - trunc(L/30) times 30 puts 40.0 at 9.999..., 130.0 at 9.99999999999999 and 260.0 at
 // 19.99999999999998; the strength uses the exact degrees within the sign.
