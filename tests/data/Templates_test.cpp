@@ -1,0 +1,211 @@
+// The report template of the program folder: a section for every section step and composer, every
+// row key in its section, optional blocks around the keys of "CM" rows, commented keys on lines of
+// their own, and sections that fill without a placeholder left.
+#include <gtest/gtest.h>
+
+#include "foundation/KXUtils.h"
+#include "tests/data/DataSetFiles.h"
+
+using namespace hv;
+using namespace hv::test;
+
+using Templates = ProgramData;
+
+namespace {
+
+TemplateMap templates() { return KXUtils().getTemplateFileArrayList("TEMPLATES.REP"); }
+
+// The template key of every section step, and the sections that the composers read.
+const std::vector<std::string>& sectionNames() {
+    static const std::vector<std::string> names = {
+        "ANALYSIS", "ANALYSISSUMMARY", "ASHTAKAVARGA", "ASHTAKAVARGAPREDICTIONS", "BASICCALCULATIONS", "BENMALPLANETS",
+        "BHAVACHART", "COMBUSTION", "DASABHUKTI", "DASABHUKTIPREDICTIONS", "DASAINTRO", "DASAPARIHARAM", "DASAPERIODS",
+        "SUMMARY", "DASA", "DISCLAIMER", "FAVOURABLEPERIODS", "FAVOURABLEBUSINESSDATE", "FAVOURABLECAREERDATE",
+        "FAVOURABLEHOUSEBUILDINGDATE", "FAVOURABLEMARRIAGEDATE", "FIRSTPAGE", "FIVEFLDFRNDCHART", "FRIENDSHIPCHARTS",
+        "GANESHA", "GENERALPREDICTIONS", "GRAHADOSHA", "GRAHAYUDDHA", "GREETINGS", "INTRODUCTION", "JANANEESLOKA",
+        "KUJADOSHACHECK", "KUJADOSHASPECIAL", "KUJADOSHASPECIALTEMPTATION", "LORDSOFHOUSES", "NIRAYANALONGITUDES",
+        "PREDBIRTHSTAR", "PREDDAYOFWEEK", "PREDKARANA", "PREDNITHYA", "PREDTHIDHI", "PANCHANGAPREDICTIONS",
+        "PARIHARAM", "PERMFRNDCHART", "PERSONALDATA", "PLANTOHOUSEASPECTS", "PLANTOPLANASPECTS", "PLANCONJUNCTIONS",
+        "POSITIONALANALYSIS", "PREDHOUSE", "PREDINTRO", "HEADER", "RAHUKETUDOSHASTTEMPTATION", "RASINAVAMSACHARTS",
+        "SAYANALONGITUDES", "STARPARIHARAM", "STARQUALITIES", "STARLORDS", "SUDARSHANACHAKRA", "SUNRISEKALIDINA",
+        "SUPPORT", "TEMPFRNDCHART", "TRANSITFORECAST", "YOGAS", "YOGIKARAKAARUDA",
+        // composers
+        "DASABHUKTITABLE", "DASAPARIHARAMMAINHEADING", "DASAPARIHARAMDASAHEADING", "DASAPARIHARAMTEXT",
+        "DASAPARIHARAMDATE", "PREDHOUSEREPETER", "STYLE-NORMAL-ENG", "STYLE-BOLD-ENG", "YOGA_SECTION"};
+    return names;
+}
+
+// The keys of each section, from the checklist.
+std::map<std::string, std::vector<std::string>> keysBySection() {
+    std::map<std::string, std::vector<std::string>> keys;
+    for (const auto& [section, key] : checklistPairs("ENG-template-keys.txt")) keys[section].push_back(key);
+    return keys;
+}
+
+// Keys that a "CM" row may fill, each with the keys that go with it when its piece is removed.
+struct Optional {
+    std::string section, key;
+    std::vector<std::string> alsoGone;
+};
+const std::vector<Optional>& optionalKeys() {
+    static const std::vector<Optional> list = {
+        {"PERSONALDATA", "[PERS_AyanamsaVal]", {}},
+        {"PERSONALDATA", "<PERS_AyanamsaName>", {}},
+        {"SUNRISEKALIDINA", "[SUNR_RegMonVal]", {"<SUNR_RegYearVal>", "<SUNR_RegDayVal>"}},
+        {"PREDDAYOFWEEK", "<PANJ_AsterixDesc>", {}},
+        {"PANCHANGAPREDICTIONS", "[PANJ_OmSriText]", {}},
+        {"PANCHANGAPREDICTIONS", "[PANJ_PanchangaIntro1Text]", {"[PANJ_PanchangaIntro2Text]", "[PANJ_PanchangaIntro3Text]"}},
+        {"NIRAYANALONGITUDES", "<AyanamsaType>", {}},
+        {"NIRAYANALONGITUDES", "<AyanamsaName>", {}},
+        {"RASINAVAMSACHARTS", "[RCNC_Star]", {}},
+        {"RASINAVAMSACHARTS", "<RCNC_DateVal>", {}},
+        {"RASINAVAMSACHARTS", "[RCNC_Month]", {}},
+        {"RASINAVAMSACHARTS", "<RCNC_YearVal>", {}},
+        {"RASINAVAMSACHARTS", "<RCNC_TimeVal>", {}},
+        {"RASINAVAMSACHARTS", "[RCNC_RasiCaption]", {}},
+        {"RASINAVAMSACHARTS", "[RCNC_LongitudeCaption]", {}},
+        {"RASINAVAMSACHARTS", "<RCNC_LongitudeVal>", {}},
+        {"RASINAVAMSACHARTS", "[RCNC_LatitudeCaption]", {}},
+        {"RASINAVAMSACHARTS", "<RCNC_LatitudeVal>", {}},
+        {"SUMMARY", "[DPSM_Dasa1_Caption]", {"[DPSM_Dasa1_Period]"}},
+        {"SUMMARY", "[DPSM_Dasa8_Caption]", {"[DPSM_Dasa8_Period]"}},
+        {"DASA", "[DBPD_Dasa_HeadingCaption]", {}},
+        {"COMBUSTION", "[COMB_MoudhyamResult]", {}},
+        {"GRAHAYUDDHA", "[GRAH_GrahaYuddhaResult]", {}},
+        {"YOGAS", "[YOGA_TEMPTATION]", {}},
+    };
+    return list;
+}
+
+// Keys whose rows may hold "#cmt", which hides their whole line.
+const std::vector<std::pair<std::string, std::string>>& commentedKeys() {
+    static const std::vector<std::pair<std::string, std::string>> list = {
+        {"PERSONALDATA", "[PERS_RegDateofBirth]"},  {"PERSONALDATA", "<PERS_RegYearVal>"},
+        {"PERSONALDATA", "[PERS_RegMonVal]"},       {"PERSONALDATA", "<PERS_RegDayVal>"},
+        {"FIVEFLDFRNDCHART", "[FIVE_MithramAthiMithramCaption]"},
+        {"COMBUSTION", "[COMB_MoonMoudhyamResult]"}, {"COMBUSTION", "[COMB_SaturnMoudhyamResult]"},
+        {"GRAHAYUDDHA", "[GRAH_SunGrahaYuddhaResult]"},
+        {"PLANTOHOUSEASPECTS", "[PTHA_Planet1]"},   {"PLANTOPLANASPECTS", "[PTPA_Planet4]"},
+        {"PLANCONJUNCTIONS", "[PCON_Planet7]"},
+        {"KUJADOSHASPECIALTEMPTATION", "[KUJA_REMEDYTEMPTATION]"},
+        {"KUJADOSHASPECIALTEMPTATION", "[KUJS_KujadoshaRemedies]"},
+        {"RAHUKETUDOSHASTTEMPTATION", "[RAHU_REMEDYTEMPTATION]"}, {"RAHUKETUDOSHASTTEMPTATION", "[RKDS_RahuRemedyData]"},
+        {"RAHUKETUDOSHASTTEMPTATION", "[KETU_REMEDYTEMPTATION]"}, {"RAHUKETUDOSHASTTEMPTATION", "[RKDS_KetuRemedyData]"},
+    };
+    return list;
+}
+
+std::vector<VendralOutput> filledRows(const std::vector<std::string>& keys) {
+    std::vector<VendralOutput> rows;
+    for (const std::string& key : keys) rows.push_back({key, "RW", "v", "", "", ""});
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(Templates, EverySectionExistsAndHoldsItsRowKeys) {
+    const TemplateMap map = templates();
+    for (const std::string& name : sectionNames()) {
+        ASSERT_TRUE(map.count(name)) << name;
+        EXPECT_FALSE(trim(map.at(name)).empty()) << name;
+    }
+    const auto keys = keysBySection();
+    ASSERT_GT(keys.size(), 60u);
+    for (const auto& [section, list] : keys) {
+        ASSERT_TRUE(map.count(section)) << section;
+        for (const std::string& key : list) EXPECT_TRUE(contains(map.at(section), key)) << section << " " << key;
+    }
+}
+
+TEST_F(Templates, EverySectionFillsWithoutPlaceholdersOrMarkers) {
+    const TemplateMap map = templates();
+    const auto keys = keysBySection();
+    for (const std::string& name : sectionNames()) {
+        const auto it = keys.find(name);
+        const std::string text =
+            KXUtils::ReplaceContent(filledRows(it == keys.end() ? std::vector<std::string>{} : it->second), {map.at(name)}, "REP");
+        EXPECT_EQ(placeholdersIn(text), std::vector<std::string>{}) << name;
+        EXPECT_FALSE(contains(text, "//:") || contains(text, "://")) << name;
+        // The head leaves the body and the document open for the sections that follow it.
+        EXPECT_TRUE(balancedHtml(name == "HEADER" ? text + "</body></html>" : text)) << name;
+        EXPECT_FALSE(contains(text, "{dash}")) << name;
+    }
+}
+
+TEST_F(Templates, OptionalPiecesGoWholeWithTheirCmRow) {
+    const TemplateMap map = templates();
+    const auto keys = keysBySection();
+    for (const Optional& o : optionalKeys()) {
+        std::vector<VendralOutput> rows;
+        for (const std::string& key : keys.at(o.section))
+            if (key != o.key && std::find(o.alsoGone.begin(), o.alsoGone.end(), key) == o.alsoGone.end())
+                rows.push_back({key, "RW", "v", "", "", ""});
+        rows.insert(rows.begin(), VendralOutput{o.key, "CM", "rBlank", "", "", ""});
+        const std::string text = KXUtils::ReplaceContent(rows, {map.at(o.section)}, "REP");
+        EXPECT_FALSE(contains(text, o.key)) << o.key;
+        EXPECT_EQ(placeholdersIn(text), std::vector<std::string>{}) << o.key;
+        EXPECT_TRUE(balancedHtml(text)) << o.key;
+        // The piece that goes is whole HTML, so the rest of the section keeps its structure.
+        for (const std::string& line : linesOf(map.at(o.section))) {
+            if (!contains(line, o.key)) continue;
+            const int open = lastIndexOf(line, "//:", indexOf(line, o.key));
+            const int close = indexOf(line, "://", open);
+            ASSERT_GE(open, 0) << o.key;
+            ASSERT_GT(close, open) << o.key;
+            EXPECT_TRUE(balancedHtml(line.substr(open + 3, close - open - 3))) << o.key;
+        }
+    }
+}
+
+TEST_F(Templates, CommentedKeysStandOnLinesOfTheirOwn) {
+    const TemplateMap map = templates();
+    const auto keys = keysBySection();
+    for (const auto& [section, key] : commentedKeys()) {
+        int lines = 0;
+        for (const std::string& line : linesOf(map.at(section))) {
+            if (!contains(line, key)) continue;
+            ++lines;
+            // The hidden line is a whole element and hides no optional piece.
+            const std::string t = trim(line);
+            EXPECT_TRUE(startsWith(t, "<") && endsWith(t, ">") && balancedHtml(t)) << key << ": " << t;
+            EXPECT_FALSE(contains(t, "//:")) << key;
+        }
+        EXPECT_GE(lines, 1) << key;
+        std::vector<VendralOutput> rows = filledRows(keys.at(section));
+        for (VendralOutput& row : rows)
+            if (row.Key == key) row.Value = "#cmt";
+        const std::string text = KXUtils::ReplaceContent(rows, {map.at(section)}, "REP");
+        for (const std::string& line : linesOf(text))
+            if (contains(line, key)) {
+                EXPECT_TRUE(startsWith(line, "'#cmtopen") && endsWith(line, "'#cmtclose")) << line;
+            }
+    }
+}
+
+TEST_F(Templates, OnlyTheHeaderCarriesTheDocumentHead) {
+    const TemplateMap map = templates();
+    const std::string& head = map.at("HEADER");
+    EXPECT_TRUE(contains(head, "<meta charset=\"UTF-8\">"));
+    EXPECT_TRUE(contains(head, "<head>") && contains(head, "<body"));
+    EXPECT_TRUE(contains(head, "class=\"kxchartdata\" data-style=\"[HEDR_ChartStyle]\""));
+    for (int body = 1; body <= 11; ++body) EXPECT_TRUE(contains(head, "data-body=\"" + std::to_string(body) + "\"")) << body;
+    for (const auto& [name, text] : map) {
+        if (name == "HEADER") continue;
+        for (const char* tag : {"<html", "<head", "<body", "<meta", "<!DOCTYPE"}) EXPECT_FALSE(contains(text, tag)) << name;
+    }
+}
+
+TEST_F(Templates, ChartsAreChartElementsWithEveryBody) {
+    const TemplateMap map = templates();
+    struct Case {
+        std::string section, kind;
+        bool centre;
+    } cases[] = {{"RASINAVAMSACHARTS", "rasi", true}, {"BHAVACHART", "bhava", false}, {"SUDARSHANACHAKRA", "sudarshana", false}};
+    for (const Case& c : cases) {
+        const std::string& text = map.at(c.section);
+        EXPECT_TRUE(contains(text, "<div class=\"kxchart\" data-kind=\"" + c.kind + "\">")) << c.section;
+        EXPECT_EQ(contains(text, "<div class=\"kxcentre\">"), c.centre) << c.section;
+        for (int body = 1; body <= 11; ++body)
+            EXPECT_TRUE(contains(text, "<span data-body=\"" + std::to_string(body) + "\" data-sign=\"<")) << c.section << body;
+    }
+}
