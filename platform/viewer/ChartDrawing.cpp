@@ -121,7 +121,7 @@ void ChartDrawing::placeBodies(size_t cellIndex, const std::vector<const ChartBo
                   num(font) + "\" fill=\"" + kBodyInk + "\">" + escapeHtml(b.label);
         const std::string marks = visibleMarks(b.marks);
         if (!marks.empty())
-            texts_ += "<tspan class=\"kxmark\" font-size=\"" + num(font * 0.75) + "\" fill=\"" + kMarkInk + "\">" +
+            texts_ += "<tspan class=\"kxmark\" font-size=\"" + num(font * 0.85) + "\" fill=\"" + kMarkInk + "\">" +
                       escapeHtml(marks) + "</tspan>";
         texts_ += "</text>";
     }

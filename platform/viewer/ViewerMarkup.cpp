@@ -169,12 +169,13 @@ std::string renderViewerMarkup(std::string_view html, const std::string& link) {
 }
 
 std::string viewerMarkupStyles() {
-    return "a.kxlink{text-decoration:underline;cursor:pointer;color:inherit}"
+    // The colour classes are doubled with the link class so that they win over its own colour.
+    return "a.kxlink{text-decoration:underline;cursor:pointer;color:#1745a8}"
            ".kx-f19{font-weight:bold}"
            ".kx-f20{font-weight:bold;font-size:1.08em}"
-           ".kx-lblu{color:#1745a8}"
-           ".kx-lred{color:#c1121f}"
-           ".kx-lkuja{color:#1745a8;font-weight:bold}";
+           ".kx-lblu,a.kxlink.kx-lblu{color:#1745a8}"
+           ".kx-lred,a.kxlink.kx-lred{color:#c1121f}"
+           "a.kxlink.kx-lkuja{color:#1745a8;font-weight:bold}";
 }
 
 }  // namespace hv::viewer

@@ -1,0 +1,144 @@
+#include "platform/viewer/shell/ViewerWindow.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "platform/viewer/HtmlText.h"
+
+namespace hv::viewer {
+
+namespace {
+
+QPageLayout reportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+ViewerWindow::ViewerWindow(const ViewerIndex& index, const std::string& link, ReportPage::LinkHandler onLink,
+                           QWidget* parent)
+    : QMainWindow(parent) {
+    setWindowTitle(QString::fromUtf8(index.caption.empty() ? "Report" : index.caption));
+    resize(1000, 760);
+    // A profile of its own that keeps nothing on disk.
+    profile_ = new QWebEngineProfile(this);
+    profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    profile_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+
+    tabs_ = new QTabWidget(this);
+    setCentralWidget(tabs_);
+    for (size_t i = 0; i < index.entries.size(); ++i) addTab(static_cast<int>(i), index.entries[i], link, onLink);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* print = file->addAction(tr("&Print..."), this, &ViewerWindow::printCurrent);
+    print->setShortcut(QKeySequence::Print);
+    QAction* pdf = file->addAction(tr("Save as P&DF..."), this, &ViewerWindow::savePdfOfCurrent);
+    pdf->setShortcut(QKeySequence::Save);
+    file->addSeparator();
+    QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
+    close->setShortcut(QKeySequence::Close);
+    QToolBar* bar = addToolBar(tr("Report"));
+    bar->setMovable(false);
+    bar->addAction(print);
+    bar->addAction(pdf);
+}
+
+ViewerWindow::~ViewerWindow() {
+    // The pages must go before their profile.
+    for (QWebEngineView* v : views_) delete v;
+    views_.clear();
+    delete profile_;
+}
+
+void ViewerWindow::addTab(int tab, const IndexEntry& entry, const std::string& link,
+                          const ReportPage::LinkHandler& onLink) {
+    auto* view = new QWebEngineView;
+    auto* page = new ReportPage(profile_, onLink, view);
+    view->setPage(page);
+    views_.push_back(view);
+    loaded_.push_back(false);
+    tabs_->addTab(view, QString::fromUtf8(entry.caption));
+    connect(view, &QWebEngineView::loadFinished, this, [this, tab](bool ok) {
+        if (loaded_[tab]) return;
+        loaded_[tab] = true;
+        ++loadedCount_;
+        emit tabLoaded(tab, ok);
+        if (loadedCount_ == static_cast<int>(views_.size())) emit allTabsLoaded();
+    });
+    connect(view, &QWebEngineView::pdfPrintingFinished, this, &ViewerWindow::pdfSaved);
+    QString error;
+    const QString pagePath = files_.preparePage(tab, entry.path, link, error);
+    if (pagePath.isEmpty()) {
+        // The tab says what is wrong; the text comes from paths, so it is escaped.
+        view->setHtml("<html><body><p>" + QString::fromStdString(escapeHtml(error.toStdString())) +
+                      "</p></body></html>");
+        // Reported once the caller has had the chance to connect.
+        QMetaObject::invokeMethod(this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
+        return;
+    }
+    view->load(QUrl::fromLocalFile(pagePath));
+}
+
+int ViewerWindow::tabCount() const { return static_cast<int>(views_.size()); }
+
+QWebEngineView* ViewerWindow::view(int tab) const {
+    return tab >= 0 && tab < tabCount() ? views_[tab] : nullptr;
+}
+
+bool ViewerWindow::isLoaded(int tab) const { return tab >= 0 && tab < tabCount() && loaded_[tab]; }
+
+void ViewerWindow::savePdf(int tab, const QString& path) {
+    QWebEngineView* v = view(tab);
+    if (!v) {
+        emit pdfSaved(path, false);
+        return;
+    }
+    v->printToPdf(path, reportPageLayout());
+}
+
+void ViewerWindow::printCurrent() {
+    QWebEngineView* v = view(tabs_->currentIndex());
+    if (!v || printer_) return;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageLayout(reportPageLayout());
+    QPrintDialog dialog(printer_.get(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        printer_.reset();
+        return;
+    }
+    // The printer must live until the page has finished with it.
+    connect(v, &QWebEngineView::printFinished, this, [this, v](bool ok) {
+        disconnect(v, &QWebEngineView::printFinished, this, nullptr);
+        printer_.reset();
+        if (!ok) emit failed(tr("The report could not be printed."));
+    });
+    v->print(printer_.get());
+}
+
+void ViewerWindow::savePdfOfCurrent() {
+    const int tab = tabs_->currentIndex();
+    if (!view(tab)) return;
+    QString name = tabs_->tabText(tab).remove('&').trimmed();
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"), name + ".pdf", tr("PDF files (*.pdf)"));
+    if (path.isEmpty()) return;
+    auto conn = std::make_shared<QMetaObject::Connection>();
+    *conn = connect(this, &ViewerWindow::pdfSaved, this, [this, conn](const QString& saved, bool ok) {
+        disconnect(*conn);
+        if (!ok) emit failed(tr("The PDF file %1 could not be written.").arg(saved));
+    });
+    savePdf(tab, path);
+}
+
+}  // namespace hv::viewer
