@@ -209,3 +209,14 @@ TEST_F(Templates, ChartsAreChartElementsWithEveryBody) {
             EXPECT_TRUE(contains(text, "<span data-body=\"" + std::to_string(body) + "\" data-sign=\"<")) << c.section << body;
     }
 }
+
+TEST_F(Templates, TextStylesFitIntoMessageArguments) {
+    // A styled text becomes a piece of a message argument list, which "," and "#" would cut.
+    const TemplateMap map = templates();
+    for (const char* name : {"STYLE-NORMAL-ENG", "STYLE-BOLD-ENG"}) {
+        const std::string style = trim(map.at(name));
+        EXPECT_TRUE(contains(style, "<String>")) << name;
+        EXPECT_FALSE(contains(style, ",") || contains(style, "#") || startsWith(style, "&")) << name;
+        EXPECT_TRUE(balancedHtml(replaceAll(style, "<String>", "12"))) << name;
+    }
+}
