@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "astro/chart/TkxJCore.h"
 #include "astro/engine/DasaNode.h"
@@ -203,6 +205,24 @@ TEST(DasaNode, RefusesALevelBeyondTheSixthAndPeriodsBelowOne) {
     EXPECT_THROW(node.subDasa(0), InvalidArgumentError);
     EXPECT_THROW(node.subDasa(-3), InvalidArgumentError);
     EXPECT_EQ(node.Level, 0);
+}
+
+// Periods lie on the fixed-offset timeline of the default zone: the same birth clock time gives
+// the same clock times of every period whatever the offset, with no summer-time jumps.
+TEST(DasaNode, PeriodsKeepTheirClockTimesInAnyFixedZone) {
+    const TimeZone saved = TimeZone::getDefault();
+    auto clock = [](const Calendar& c) { return c.debugString().substr(0, 23); };
+    std::vector<std::string> times[2];
+    const TimeZone zones[2] = {TimeZone(330, "IST"), TimeZone(-300, "EST")};
+    for (int z = 0; z < 2; ++z) {
+        TimeZone::setDefault(zones[z]);
+        DasaChart c(100.0);
+        DasaNode node(*c.chart);
+        for (int i = 1; i <= 9; ++i)
+            for (int j = 1; j <= 9; ++j) times[z].push_back(clock(node.subDasa(i).subDasa(j).getTimeDuration().EndTime));
+    }
+    TimeZone::setDefault(saved);
+    EXPECT_EQ(times[0], times[1]);
 }
 
 TEST(DasaNode, ANodeWithoutAChartHasEmptyTables) {

@@ -116,6 +116,12 @@ TEST(TAstroDay, ABirthBeforeSunriseBelongsToThePreviousDay) {
                                                             night.NirayanaLongitudesArray()[41]));
 }
 
+TEST(TAstroDay, KaliDayOfABirthOnTheFirstOf2000) {
+    TkxJCore after(kochiAt(2000, 1, 1, 10, 0)), before(kochiAt(2000, 1, 1, 4, 0));
+    EXPECT_EQ(TAstroDay(after).Kalidina(), 1863079);
+    EXPECT_EQ(TAstroDay(before).Kalidina(), 1863078);
+}
+
 TEST(TAstroDay, DayAndNightFillTheDay) {
     TkxJCore chart(kochiAt(1990, 5, 14, 10, 0));
     TAstroDay day(chart);
