@@ -75,34 +75,65 @@ void ChartDrawing::markAscendant(size_t cell, bool cornerStroke) {
     }
 }
 
-void ChartDrawing::placeBodies(size_t cellIndex, const std::vector<const ChartBody*>& bodies) {
-    if (cellIndex >= cells_.size() || bodies.empty()) return;
-    const ChartCell& cell = cells_[cellIndex];
-    Point around = centroid(cell.shape);
-    const Point* avoid = cell.numbered ? &cell.numberAt : nullptr;
-    if (avoid) {
-        // Move the labels away from the sign number.
-        around.x += (around.x - avoid->x) * 0.25;
-        around.y += (around.y - avoid->y) * 0.25;
-        if (!contains(cell.shape, around)) around = centroid(cell.shape);
-    }
-    const Box box = labelBox(cell.shape, around, 3.0, avoid);
-    const size_t n = bodies.size();
-    double widest = 1;
-    for (const ChartBody* b : bodies)
-        widest = std::max(widest, utf8Length(b->label) + 0.8 * utf8Length(visibleMarks(b->marks)));
-    // The column count that allows the largest font.
+namespace {
+
+struct LabelLayout {
+    Box box;
     size_t columns = 1;
     double font = 0;
+};
+
+// The column count that allows the largest font for `n` labels of `widest` characters in a box.
+LabelLayout layoutIn(const Box& box, size_t n, double widest) {
+    LabelLayout best{box, 1, 0};
     for (size_t k = 1; k <= n; ++k) {
         const size_t rows = (n + k - 1) / k;
         const double f = std::min({kBodyFont, box.h / (rows * 1.2), box.w / (k * widest * kCharWidth)});
-        if (f > font + 0.01) {
-            font = f;
-            columns = k;
+        if (f > best.font + 0.01) {
+            best.font = f;
+            best.columns = k;
         }
     }
-    font = std::max(font, kMinFont);
+    return best;
+}
+
+}  // namespace
+
+void ChartDrawing::placeBodies(size_t cellIndex, const std::vector<const ChartBody*>& bodies) {
+    if (cellIndex >= cells_.size() || bodies.empty()) return;
+    const ChartCell& cell = cells_[cellIndex];
+    const Point* avoid = cell.numbered ? &cell.numberAt : nullptr;
+    const size_t n = bodies.size();
+    double widest = 1;
+    for (const ChartBody* b : bodies)
+        widest = std::max(widest, utf8Length(b->label) + 0.85 * utf8Length(visibleMarks(b->marks)));
+    // Boxes round points near the middle of the cell; the one that allows the largest font wins,
+    // the one nearest the middle among equals.
+    const Point middle = centroid(cell.shape);
+    double minX = middle.x, maxX = middle.x, minY = middle.y, maxY = middle.y;
+    for (const Point& p : cell.shape) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    LabelLayout best;
+    double bestScore = -1e9;
+    for (int i = -3; i <= 3; ++i) {
+        for (int j = -3; j <= 3; ++j) {
+            const Point around{middle.x + (maxX - minX) * 0.06 * i, middle.y + (maxY - minY) * 0.06 * j};
+            if (!contains(cell.shape, around)) continue;
+            const LabelLayout l = layoutIn(labelBox(cell.shape, around, 3.0, avoid), n, widest);
+            const double score = l.font - 0.03 * std::hypot(around.x - middle.x, around.y - middle.y);
+            if (score > bestScore) {
+                bestScore = score;
+                best = l;
+            }
+        }
+    }
+    const Box box = best.box;
+    const size_t columns = best.columns;
+    const double font = std::max(best.font, kMinFont);
     const size_t rows = (n + columns - 1) / columns;
     const double lineH = std::min(font * 1.25, box.h / rows);
     const double colW = std::min(box.w / columns, widest * kCharWidth * font * 1.2);
