@@ -77,6 +77,37 @@ public:
     Rows FavourablePeriedsForHouseConstruction();  // FVPH, FVPHJT
     Rows FavourablePeriedsForMarriage();           // FVPM, FVPMJT
 
+    // Dasa tables, remedies and summary; relationships, aspects and conjunctions; doshas; yogas
+    // and house predictions; ashtakavarga and transit introductions.
+    Rows DasaBhukti();                  // DSBK
+    SectionResult DasaPariharam();      // DREM; none when no coming dasa is troubled
+    Rows DasaPeriodsSummary();          // DPSM
+    Rows PermFrndChart();               // PERM
+    Rows TempFrndChart();               // TEMP
+    Rows FivefldFrndChart();            // FIVE
+    Rows LordOfHouses();                // LOHO
+    Rows BeneficMaleficPlanets();       // BAMP
+    Rows Combustion();                  // COMB
+    Rows PlanetToHouseAspects();        // PTHA
+    Rows PlanetToPlanetAspects();       // PTPA
+    Rows PlanetoryConjunctions();       // PCON
+    Rows GrahaYuddha();                 // GRAH
+    Rows KujaDoshaCheck();              // KUJA
+    Rows KujadoshaSpecial();            // KUJS
+    Rows KujadoshaSpecialTemptation();  // KUJS, KUJA
+    Rows RahuKetuDoshastTemptation();   // RKDS, RAHU, KETU
+    Rows GrahaDosha();                  // GRDS
+    Rows Yogas();                       // YOGA
+    Rows YogiKarakaAruda();             // AKYA
+    Rows PredHouse1();                  // PRDH
+    Rows PredIntro();                   // PRDI
+    Rows GeneralPredictions();          // GNPR
+    Rows Pariharam();                   // REMD
+    Rows AshtakaVargaPredictionIntroduction();  // ASHI
+    Rows AshtakaVargaPredictions();             // ASHV
+    Rows TransitForcast();                      // TRAF
+    // End of the dasa-to-transit block.
+
 private:
     std::unique_ptr<IAstroSource> objAstroEngine;
     VendralInput objVendralInput;

@@ -24,6 +24,12 @@ const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() 
         {"FavourablePeriedsForCareer", &call<&Vendral::FavourablePeriedsForCareer>},
         {"FavourablePeriedsForHouseConstruction", &call<&Vendral::FavourablePeriedsForHouseConstruction>},
         {"FavourablePeriedsForMarriage", &call<&Vendral::FavourablePeriedsForMarriage>},
+        // Dasa tables, remedies and summary; relationships, doshas, yogas, predictions, ashtakavarga
+        // and transit.
+        {"DasaBhukti", &call<&Vendral::DasaBhukti>},
+        {"DasaPariharam", &call<&Vendral::DasaPariharam>},
+        {"DasaPeriodsSummary", &call<&Vendral::DasaPeriodsSummary>},
+        // End of the dasa-to-transit block.
     };
     return table;
 }
