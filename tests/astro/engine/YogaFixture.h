@@ -75,11 +75,14 @@ struct Expected {
     std::string name;
     std::vector<std::string> logic;  // keys of lines 1..n
     std::string description;
+    // Parameters of lines 1..n (cells from 1); empty when the rule fills none.
+    std::vector<std::vector<std::string>> dash{};
 };
 
 inline Expected absent() { return {}; }
-inline Expected yoga(std::string name, std::vector<std::string> logic, std::string description) {
-    return {true, std::move(name), std::move(logic), std::move(description)};
+inline Expected yoga(std::string name, std::vector<std::string> logic, std::string description,
+                     std::vector<std::vector<std::string>> dash = {}) {
+    return {true, std::move(name), std::move(logic), std::move(description), std::move(dash)};
 }
 
 inline void expectResult(const TkxYogaResult& r, const Expected& e, const std::string& label) {
@@ -88,8 +91,18 @@ inline void expectResult(const TkxYogaResult& r, const Expected& e, const std::s
     EXPECT_EQ(r.Name, e.name);
     EXPECT_EQ(r.Description, e.description);
     ASSERT_EQ(r.NoOfLogic, static_cast<int>(e.logic.size()));
-    for (int i = 1; i <= r.NoOfLogic; ++i) EXPECT_EQ(r.Logic[i], e.logic[i - 1]) << "line " << i;
-    for (int i = r.NoOfLogic + 1; i < TkxYogaResult::kLogicSlots; ++i) EXPECT_EQ(r.Logic[i], "") << "line " << i;
+    ASSERT_EQ(r.Logic.size(), TkxYogaResult::kLogicSlots);
+    ASSERT_EQ(r.LogicDash.size(), TkxYogaResult::kLogicSlots);
+    for (int i = 0; i < TkxYogaResult::kLogicSlots; ++i) {
+        bool used = i >= 1 && i <= r.NoOfLogic;
+        EXPECT_EQ(r.Logic[i], used ? e.logic[i - 1] : "") << "line " << i;
+        for (int j = 0; j < TkxYogaResult::kDashCells; ++j) {
+            std::string cell = " ";
+            if (used && j >= 1 && !e.dash.empty() && j <= static_cast<int>(e.dash[i - 1].size()))
+                cell = e.dash[i - 1][j - 1];
+            EXPECT_EQ(r.LogicDash[i][j], cell) << "line " << i << " cell " << j;
+        }
+    }
 }
 
 // One row of a rule table: a chart and what the rule gives for it.
