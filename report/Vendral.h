@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "astro/engine/TAstroEngineInput.h"
+#include "foundation/KxCalendarData.h"
 #include "foundation/VendralOutput.h"
 #include "report/AstroSource.h"
 #include "report/ReportClock.h"
@@ -77,6 +78,33 @@ public:
     Rows FavourablePeriedsForHouseConstruction();  // FVPH, FVPHJT
     Rows FavourablePeriedsForMarriage();           // FVPM, FVPMJT
 
+    // Birth details, header, sunrise, panchanga, star, analysis summary, chart and position
+    // sections.
+    Rows PersonalDetails();  // PERS
+    Rows PrepareHeader();    // HEDR, with the rows of ReportLog
+    Rows ReportLog();        // RPLG
+    Rows sunRiseDetails();   // SUNR
+    Rows PanchangaPredictionBirthStar();  // PANJ
+    Rows PanchangaPredictionDayOfWeek();  // PANJ
+    Rows PanchangaPredictionKarana();     // PANJ
+    Rows PanchangaPredictionNithya();     // PANJ
+    Rows PanchangaPredictionThidhi();     // PANJ
+    Rows PanchangaPredictions();          // PANJ
+    Rows StarQualities();    // STRQ
+    Rows StarPariharam();    // SREM
+    Rows Analysis();         // ANLS
+    Rows AnalysisSummary();  // ASUM
+    Rows NirayanaLongitudes();  // NLNG
+    Rows SayanaLongitudes();    // SLNG
+    Rows RasiNavamsaCharts();   // RCNC
+    Rows BhavaChart();          // BHVC
+    Rows StarSubLord();         // SLOD
+    Rows SudarshanaChakra();    // SDCK
+    // The regional date text of a day in the report's language and calendar method ("" when the
+    // calendar has none); one calendar reader per report, so a missing file is reported once.
+    std::string regionalDate(const Calendar& day);
+    // End of the birth-detail-to-chart block.
+
     // Dasa tables, remedies and summary; relationships, aspects and conjunctions; doshas; yogas
     // and house predictions; ashtakavarga and transit introductions.
     Rows DasaBhukti();                  // DSBK
@@ -112,6 +140,7 @@ private:
     std::unique_ptr<IAstroSource> objAstroEngine;
     VendralInput objVendralInput;
     ReportClock clock_;
+    KxCalendarData regionalCalendar_;  // the regional calendar reader of this report
 };
 
 }  // namespace hv

@@ -24,6 +24,28 @@ const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() 
         {"FavourablePeriedsForCareer", &call<&Vendral::FavourablePeriedsForCareer>},
         {"FavourablePeriedsForHouseConstruction", &call<&Vendral::FavourablePeriedsForHouseConstruction>},
         {"FavourablePeriedsForMarriage", &call<&Vendral::FavourablePeriedsForMarriage>},
+        // Birth details, header, sunrise, panchanga, stars, analysis summary, charts and positions.
+        {"PersonalDetails", &call<&Vendral::PersonalDetails>},
+        {"PrepareHeader", &call<&Vendral::PrepareHeader>},
+        {"ReportLog", &call<&Vendral::ReportLog>},
+        {"sunRiseDetails", &call<&Vendral::sunRiseDetails>},
+        {"PanchangaPredictionBirthStar", &call<&Vendral::PanchangaPredictionBirthStar>},
+        {"PanchangaPredictionDayOfWeek", &call<&Vendral::PanchangaPredictionDayOfWeek>},
+        {"PanchangaPredictionKarana", &call<&Vendral::PanchangaPredictionKarana>},
+        {"PanchangaPredictionNithya", &call<&Vendral::PanchangaPredictionNithya>},
+        {"PanchangaPredictionThidhi", &call<&Vendral::PanchangaPredictionThidhi>},
+        {"PanchangaPredictions", &call<&Vendral::PanchangaPredictions>},
+        {"StarQualities", &call<&Vendral::StarQualities>},
+        {"StarPariharam", &call<&Vendral::StarPariharam>},
+        {"Analysis", &call<&Vendral::Analysis>},
+        {"AnalysisSummary", &call<&Vendral::AnalysisSummary>},
+        {"NirayanaLongitudes", &call<&Vendral::NirayanaLongitudes>},
+        {"SayanaLongitudes", &call<&Vendral::SayanaLongitudes>},
+        {"RasiNavamsaCharts", &call<&Vendral::RasiNavamsaCharts>},
+        {"BhavaChart", &call<&Vendral::BhavaChart>},
+        {"StarSubLord", &call<&Vendral::StarSubLord>},
+        {"SudarshanaChakra", &call<&Vendral::SudarshanaChakra>},
+        // End of the birth-detail-to-chart block.
         // Dasa tables, remedies and summary; relationships, doshas, yogas, predictions, ashtakavarga
         // and transit.
         {"DasaBhukti", &call<&Vendral::DasaBhukti>},
