@@ -5,6 +5,9 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <cstdio>
 
@@ -62,13 +65,32 @@ void ViewerAutomation::shootNext() {
     window_.tabs()->setCurrentIndex(next_);
     // Give the page time to paint before the picture is taken.
     QTimer::singleShot(700, this, [this] {
-        const QString path = QDir(folder_).filePath(QString("tab-%1.png").arg(next_ + 1));
-        if (!window_.grab().save(path)) failedTab_ = true;
-        std::printf("saved %s\n", path.toUtf8().constData());
-        std::fflush(stdout);
-        ++next_;
-        shootNext();
+        save(QString("tab-%1.png").arg(next_ + 1));
+        // A tab with charts gets a second picture with the first chart in view.
+        QWebEnginePage* page = window_.view(next_)->page();
+        page->runJavaScript(
+            "(function(){var c=document.querySelector('div.kxchart');"
+            "if(!c)return false;c.scrollIntoView();return true;})()",
+            [this](const QVariant& hasChart) {
+                if (!hasChart.toBool()) {
+                    ++next_;
+                    shootNext();
+                    return;
+                }
+                QTimer::singleShot(700, this, [this] {
+                    save(QString("tab-%1-charts.png").arg(next_ + 1));
+                    ++next_;
+                    shootNext();
+                });
+            });
     });
+}
+
+void ViewerAutomation::save(const QString& name) {
+    const QString path = QDir(folder_).filePath(name);
+    if (!window_.grab().save(path)) failedTab_ = true;
+    std::printf("saved %s\n", path.toUtf8().constData());
+    std::fflush(stdout);
 }
 
 void ViewerAutomation::finish(int status, const QString& message) {

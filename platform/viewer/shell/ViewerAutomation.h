@@ -14,11 +14,13 @@ public:
     explicit ViewerAutomation(ViewerWindow& window, int timeoutMs = 90000);
     // Saves tab `tab` (1 first) as `path` once it has loaded.
     void savePdf(int tab, const QString& path);
-    // Saves tab-1.png, tab-2.png ... into `folder` once every tab has loaded.
+    // Saves tab-1.png, tab-2.png ... into `folder` once every tab has loaded; a tab with charts also
+    // gets tab-N-charts.png with its first chart in view.
     void saveScreenshots(const QString& folder);
 
 private:
     void shootNext();
+    void save(const QString& name);
     void finish(int status, const QString& message);
 
     ViewerWindow& window_;

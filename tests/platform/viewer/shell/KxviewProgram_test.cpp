@@ -96,6 +96,12 @@ TEST(KxviewProgram, OpensTheReportAndShowsEveryTab) {
     // The Calculations tab shows its drawn charts: the ascendant's shading is on the screen.
     QImage calc(QString::fromStdString(shots + "/tab-2.png"));
     EXPECT_GT(pixelsOf(calc, qRgb(0xff, 0xf1, 0xc1)), 200);
+    // Both tabs hold charts, so each has a second picture with its first chart in view.
+    for (int tab : {1, 2}) {
+        QImage charts(QString::fromStdString(shots + "/tab-" + std::to_string(tab) + "-charts.png"));
+        ASSERT_FALSE(charts.isNull()) << "tab " << tab;
+        EXPECT_GT(pixelsOf(charts, qRgb(0xff, 0xf1, 0xc1)), 200) << "tab " << tab;
+    }
 }
 
 TEST(KxviewProgram, SavesTheReportAsPdfWithTheReportsPages) {
