@@ -12,19 +12,22 @@ function(hv_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HV_PROGRAM_DIR})
 endfunction()
 
-# hv_tests(NAME <exe> DEPS ... [ENV k=v ...]): one gtest executable of every *.cpp in the calling
-# folder. Tests run with their own program, data, per-user and temporary folders under the build
-# tree, so they never touch the real per-user folder.
+# hv_tests(NAME <exe> DEPS ... [ENV k=v]): one gtest executable of every *.cpp in the calling
+# folder. Each executable points the program, per-user and temporary folders at a sandbox of its
+# own under the build tree before its tests run (tests/support/TestEnvironment.cpp), so no test
+# touches the real per-user folder; tests that need a clean folder use tests/support/Sandbox.h.
 function(hv_tests)
   cmake_parse_arguments(A "" "NAME" "DEPS;ENV" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${A_NAME} ${srcs})
+  add_executable(${A_NAME} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${A_NAME} PRIVATE
-    HV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   set(sandbox ${CMAKE_CURRENT_BINARY_DIR}/sandbox)
-  gtest_discover_tests(${A_NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "HORAVEL_USER_DIR=${sandbox}/user/;HORAVEL_TEMP_DIR=${sandbox}/tmp/;HORAVEL_PROGRAM_DIR=${HV_PROGRAM_DIR};${A_ENV}")
+  target_compile_definitions(${A_NAME} PRIVATE
+    HV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    HV_TEST_SANDBOX="${sandbox}" HV_TEST_PROGRAM_DIR="${HV_PROGRAM_DIR}")
+  if(A_ENV)
+    gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${A_ENV}")
+  else()
+    gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -76,7 +76,9 @@ TEST(HoravelBench, ChartAsOneJsonObject) {
     EXPECT_NE(r.out.find("\"house\":null,\"retrograde\":null}"), std::string::npos);
     EXPECT_NE(r.out.find("{\"number\":21,\"sidereal\":"), std::string::npos);
     EXPECT_NE(r.out.find("\"tropical\":null"), std::string::npos);
-    EXPECT_EQ(count(r.err, "--retro-- "), 11);  // the traces stay off standard output
+    // The traces stay off standard output; the panchanga fields compute charts of their own.
+    EXPECT_EQ(count(r.out, "--retro-- "), 0);
+    EXPECT_GE(count(r.err, "--retro-- "), 11);
 }
 
 TEST(HoravelBench, BadOptionsExitWithStatusTwo) {
