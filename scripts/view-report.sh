@@ -8,14 +8,15 @@
 #               (<DT>...</DT>).
 #   --sample    the small report of the viewer's tests; STYLE is a chart drawing name
 #               (csSouthIndian, csNorthAntique, csEastIndian, csSriLankan; csSouthIndian by default).
-#   OUT_DIR     where tab-1.png, tab-2.png ... go (default BUILD_DIR/report-shots).
+#   OUT_DIR     where tab-1.png, tab-2.png ... go, with tab-N-charts.png for the tabs with charts
+#               (default BUILD_DIR/report-shots).
 # BUILD_DIR (default build) is the build folder whose program folder holds kxview.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 
 if [ $# -lt 1 ]; then
-  sed -n '2,13p' "$0" >&2
+  sed -n '2,14p' "$0" >&2
   exit 2
 fi
 
