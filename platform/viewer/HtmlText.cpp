@@ -182,29 +182,41 @@ bool findTag(std::string_view html, size_t from, std::string_view name, Tag& tag
     return false;
 }
 
-size_t elementEnd(std::string_view html, const Tag& open) {
+namespace {
+
+// Where the closing tag that matches `open` begins and ends; both the end of the text when the
+// element is never closed.
+void closingTag(std::string_view html, const Tag& open, size_t& begin, size_t& end) {
     int depth = 1;
     size_t i = open.end;
     Tag t;
     while (findTag(html, i, open.name, t)) {
         if (t.closing) {
-            if (--depth == 0) return t.end;
+            if (--depth == 0) {
+                begin = t.begin;
+                end = t.end;
+                return;
+            }
         } else if (!t.selfClosing) {
             ++depth;
         }
         i = t.end;
     }
-    return html.size();
+    begin = end = html.size();
+}
+
+}  // namespace
+
+size_t elementEnd(std::string_view html, const Tag& open) {
+    size_t begin = 0, end = 0;
+    closingTag(html, open, begin, end);
+    return end;
 }
 
 std::string_view innerHtml(std::string_view html, const Tag& open) {
-    const size_t end = elementEnd(html, open);
-    size_t closeStart = end;
-    if (end >= open.end + 3 + open.name.size() && html[end - 1] == '>') {
-        size_t lt = html.rfind('<', end - 1);
-        if (lt != std::string_view::npos && lt >= open.end) closeStart = lt;
-    }
-    return html.substr(open.end, closeStart - open.end);
+    size_t begin = 0, end = 0;
+    closingTag(html, open, begin, end);
+    return html.substr(open.end, begin - open.end);
 }
 
 std::vector<std::string> textLines(std::string_view html) {

@@ -3,11 +3,19 @@
 #include <QFile>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include "foundation/Paths.h"
 
 namespace hv::viewer {
 
 ReportTabFiles::ReportTabFiles() : dir_(QString::fromStdString(paths::tempDir()) + "kxview-XXXXXX") {}
+
+ReportTabFiles::~ReportTabFiles() {
+    dir_.remove();
+    // The viewer's own temporary folder goes too once empty; a folder with anything left in it stays.
+    ::rmdir(paths::tempDir().c_str());
+}
 
 QString ReportTabFiles::preparePage(int tab, const std::string& reportPath, const std::string& link, QString& error) {
     const QString source = QString::fromUtf8(reportPath);

@@ -1,7 +1,7 @@
 #pragma once
 // The pages that the viewer shows are the report files transformed (ReportPageHtml); they are
-// written into a private folder of this viewer inside the system's temporary folder and removed
-// when the viewer ends.
+// written into a private folder of this viewer inside the run's temporary folder and removed when
+// the viewer ends, with the temporary folder itself when nothing else is left in it.
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,6 +14,7 @@ namespace hv::viewer {
 class ReportTabFiles {
 public:
     ReportTabFiles();
+    ~ReportTabFiles();
     bool valid() const { return dir_.isValid(); }
 
     // Reads the report file, transforms it and writes the page for tab `tab`. Returns the page's
