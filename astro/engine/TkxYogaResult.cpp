@@ -4,9 +4,22 @@
 
 namespace hv {
 
-TkxYogaResult::TkxYogaResult() : Logic(kLogicSlots), LogicDash(kLogicSlots) {
-    for (DashRow& row : LogicDash) row.fill(" ");
+namespace {
+
+// Every result starts from copies of one blank table: copying short texts is cheaper than
+// building and then assigning them.
+const std::vector<TkxYogaResult::DashRow>& blankDash() {
+    static const std::vector<TkxYogaResult::DashRow> rows = [] {
+        TkxYogaResult::DashRow blank;
+        blank.fill(" ");
+        return std::vector<TkxYogaResult::DashRow>(TkxYogaResult::kLogicSlots, blank);
+    }();
+    return rows;
 }
+
+}  // namespace
+
+TkxYogaResult::TkxYogaResult() : Logic(kLogicSlots), LogicDash(blankDash()) {}
 
 void TkxYogaResult::setPresent(const std::string& name, const std::string& logic, const std::string& description) {
     isPresent = true;
