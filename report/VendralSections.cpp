@@ -51,6 +51,16 @@ const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() 
         {"DasaBhukti", &call<&Vendral::DasaBhukti>},
         {"DasaPariharam", &call<&Vendral::DasaPariharam>},
         {"DasaPeriodsSummary", &call<&Vendral::DasaPeriodsSummary>},
+        {"PermFrndChart", &call<&Vendral::PermFrndChart>},
+        {"TempFrndChart", &call<&Vendral::TempFrndChart>},
+        {"FivefldFrndChart", &call<&Vendral::FivefldFrndChart>},
+        {"LordOfHouses", &call<&Vendral::LordOfHouses>},
+        {"BeneficMaleficPlanets", &call<&Vendral::BeneficMaleficPlanets>},
+        {"Combustion", &call<&Vendral::Combustion>},
+        {"PlanetToHouseAspects", &call<&Vendral::PlanetToHouseAspects>},
+        {"PlanetToPlanetAspects", &call<&Vendral::PlanetToPlanetAspects>},
+        {"PlanetoryConjunctions", &call<&Vendral::PlanetoryConjunctions>},
+        {"GrahaYuddha", &call<&Vendral::GrahaYuddha>},
         // End of the dasa-to-transit block.
     };
     return table;
