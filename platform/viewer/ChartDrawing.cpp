@@ -60,7 +60,6 @@ int ChartDrawing::cellOfSign(int sign, const std::string& ring) const {
 
 void ChartDrawing::markAscendant(size_t cell, bool cornerStroke) {
     if (cell >= cells_.size()) return;
-    ascendantCell_ = static_cast<int>(cell);
     const ChartCell& c = cells_[cell];
     under_ += "<polygon class=\"kxasc\" data-sign=\"" + std::to_string(c.sign) + "\" points=\"" + points(c.shape) +
               "\" fill=\"#fff1c1\" stroke=\"none\"/>";

@@ -51,7 +51,6 @@ private:
     std::string under_;   // shading, drawn first
     std::string lines_;   // extra strokes
     std::string texts_;   // labels, drawn last
-    int ascendantCell_ = -1;
 };
 
 // The number of characters of a UTF-8 text (code points), for estimating label widths.
