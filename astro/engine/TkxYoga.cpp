@@ -1,11 +1,25 @@
 #include "astro/engine/TkxYoga.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
-#include "foundation/kxConstants.h"
+#include "foundation/Errors.h"
 
 namespace hv {
+
+namespace {
+
+// House arguments of the series predicates: 1-12, as every house of a chart.
+int checkedHouse(int house) {
+    if (house < 1 || house > 12) throw IndexError("Index " + std::to_string(house) + " out of bounds for length 13");
+    return house;
+}
+
+// The house `offset` places after `start`, wrapping from 12 to 1.
+int houseAfter(int start, int offset) { return (start - 1 + offset) % 12 + 1; }
+
+}  // namespace
 
 TkxYoga::TkxYoga(const TkxJCore& chart, TkxShadbala strength)
     : PlanetStrength(std::move(strength)), objJCore(chart.getInput()) {}
@@ -80,23 +94,23 @@ int TkxYoga::CheckLordsForRajaYoga(int houseA, int houseB) {
 }
 
 bool TkxYoga::IsSevenSeries(int start) {
-    for (int i = 0; i < 7; ++i) {
-        int h = (start - 1 + i) % 12 + 1;
-        if (planetsInHouse(h) == 0) return false;
-    }
+    checkedHouse(start);
+    for (int i = 0; i < 7; ++i)
+        if (planetsInHouse(houseAfter(start, i)) == 0) return false;
     return true;
 }
 
 bool TkxYoga::IsSevenInFourSeries(int start) {
+    checkedHouse(start);
     objJCore.FromPos(10);
     std::array<bool, 13> inSeries{};
-    for (int i = 0; i < 4; ++i) inSeries[(start - 1 + i) % 12 + 1] = true;
+    for (int i = 0; i < 4; ++i) inSeries[houseAfter(start, i)] = true;
     int count = 0;
     for (int b = 1; b <= 7; ++b)
         if (inSeries[(*objJCore.PlanetRef)[b].House]) ++count;
     if (count != 7) return false;
     for (int i = 0; i < 4; ++i)
-        if (planetsInHouse((start - 1 + i) % 12 + 1) == 0) return false;
+        if (planetsInHouse(houseAfter(start, i)) == 0) return false;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Errors.h"
 #include "tests/astro/engine/YogaFixture.h"
 
 namespace hv {
@@ -118,6 +119,14 @@ TEST(SeriesPredicates, FourHousesMustHoldAllSevenAndEachBeOccupied) {
     EXPECT_TRUE(test::yogaFor({1, {11, 12, 1, 2, 11, 12, 1, 5}})->IsSevenInFourSeries(11));
     EXPECT_FALSE(test::yogaFor({1, {11, 12, 1, 2, 11, 12, 3, 5}})->IsSevenInFourSeries(11));  // Saturn outside
     EXPECT_FALSE(test::yogaFor({1, {11, 11, 1, 2, 11, 2, 1, 12}})->IsSevenInFourSeries(11));  // only Rahu in 12
+}
+
+TEST(SeriesPredicates, HousesOutsideOneToTwelveAreRefused) {
+    auto y = test::yogaFor({1, {11, 12, 1, 2, 11, 12, 1, 5}});
+    for (int house : {0, 13, -5}) {
+        EXPECT_THROW(y->IsSevenSeries(house), IndexError) << house;
+        EXPECT_THROW(y->IsSevenInFourSeries(house), IndexError) << house;
+    }
 }
 
 void expectSameResult(const TkxYogaResult& a, const TkxYogaResult& b, const std::string& label) {
