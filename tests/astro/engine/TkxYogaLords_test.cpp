@@ -82,6 +82,8 @@ const RuleCase kLordYogas[] = {
     {"Parvatha: Aquarius, Saturn owns 1 and 12", &TkxYoga::ParvathaYoga, {11, {2, 6, 3, 5, 1, 4, 9, 12}}, absent()},
     {"Kahala: Taurus, lord of 9 in a kendra from the lord of 4 and a superb lagna lord", &TkxYoga::KahalaYoga,
      {2, {3, 4, 5, 1, 9, 11, 7, 6}}, yoga("rKahala", {"rKahalExpMut"}, "YOGKAHAL")},
+    {"Kahala: Cancer, the first form holds beside the second", &TkxYoga::KahalaYoga, {4, {1, 7, 6, 11, 11, 2, 9, 3}},
+     yoga("rKahala", {"rKahalExpMut"}, "YOGKAHAL")},
     {"Kahala: Aquarius, superb lord of 4 with the lord of 10", &TkxYoga::KahalaYoga,
      {11, {1, 9, 10, 4, 4, 6, 2, 3}}, yoga("rKahala", {"rKahalExpCon"}, "YOGKAHAL")},
     {"Kahala: Aquarius, superb lord of 4 aspected by the lord of 10", &TkxYoga::KahalaYoga,

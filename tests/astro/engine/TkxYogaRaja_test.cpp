@@ -31,6 +31,10 @@ std::vector<std::string> taurusLines() {
 const RuleCase kRajaYogas[] = {
     {"Raja: only the lords of 1 and 5 aspect each other", &TkxYoga::RajaYoga, {1, {2, 9, 12, 5, 3, 6, 11, 1}},
      yoga("rRajaYoga", {"rRajaYogaLAE", "rHasRYoga"}, "rRajaYogaResult", {{"rPosition[1]", "rPosition[5]"}, {}})},
+    {"Raja: lords of 1 and 5 opposite, lords of 7 and 9 in one sign", &TkxYoga::RajaYoga,
+     {1, {2, 9, 12, 6, 3, 6, 11, 1}},
+     yoga("rRajaYoga", {"rRajaYogaLAE", "rRajaYogaLC", "rBenRYoga"}, "rRajaYogaResult",
+          {{"rPosition[1]", "rPosition[5]"}, {"rPosition[7]", "rPosition[9]"}, {}})},
     {"Raja: no links, three dignified planets in kendras", &TkxYoga::RajaYoga, {1, {2, 12, 12, 7, 10, 11, 7, 3}},
      yoga("rRajaYoga", {"rRajaYogaNote", "rStrongRYoga"}, "rRajaYogaResult", {{"rNumber[3]"}, {}})},
     {"Raja: no links, two dignified planets in kendras", &TkxYoga::RajaYoga, {1, {2, 12, 12, 7, 9, 11, 7, 3}},
