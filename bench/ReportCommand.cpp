@@ -1,0 +1,256 @@
+// horavel-bench report: one birth record becomes a whole report without the GUI. The report run
+// writes the ten report files and the viewer index into --out DIR, the birth-data record goes to
+// DIR/birthdata.xml, and a recording launcher stands in for the viewer. Prints the time of each
+// stage (chart, sections, files) and the peak memory as JSON; with --repeat N, the time per report
+// of N reports (each report's files replace the previous one's).
+//
+// The data set is the build's program folder (HORAVEL_DATA_DIR overrides it); the report log
+// replog.db goes to DIR unless HORAVEL_USER_DIR names a per-user folder, so the real one is never
+// touched.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+
+#include "astro/chart/TkxJCore.h"
+#include "astro/engine/TAstroEngine.h"
+#include "bench/BenchCommand.h"
+#include "bench/BirthOptions.h"
+#include "bench/Json.h"
+#include "bench/StderrSilencer.h"
+#include "foundation/Calendar.h"
+#include "foundation/Messages.h"
+#include "foundation/Paths.h"
+#include "foundation/SettingsDefaults.h"
+#include "foundation/kxConstants.h"
+#include "report/Horavel.h"
+#include "report/ReportRun.h"
+#include "report/testing/ScriptedAstroSource.h"
+
+#ifndef HV_PROGRAM_DIR
+#define HV_PROGRAM_DIR ""
+#endif
+
+namespace hv::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Keeps the viewer's arguments instead of starting it.
+class RecordingLauncher : public ViewerLauncher {
+public:
+    void start(const std::string&, const std::vector<std::string>& args, const std::string&) override {
+        lastArgs = args;
+    }
+    std::vector<std::string> lastArgs;
+};
+
+// Counts the messages the report raises (sections without content) and keeps the first few.
+class CountingSink : public MessageSink {
+public:
+    void critical(const std::string& details) override { note(details); }
+    void box(const std::string&, const std::string& text, int) override { note(text); }
+    bool question(const std::string&, const std::string&) override { return false; }
+    int count = 0;
+    std::vector<std::string> first;
+
+private:
+    void note(const std::string& text) {
+        std::lock_guard lock(mutex_);
+        ++count;
+        if (first.size() < 5) first.push_back(text);
+    }
+    std::mutex mutex_;
+};
+
+// HOOK for the engine adapter: the report's computation is the default factory once the program
+// installs the adapter over TAstroEngine (setDefaultAstroSourceFactory). Until then the report
+// runs on an interim scripted chart whose bodies, birth star and first dasa are those of the
+// computed chart; every other value keeps the scripted default. `interim` tells which one ran.
+AstroSourceFactory reportAstroSourceFactory(bool& interim) {
+    if (AstroSourceFactory installed = defaultAstroSourceFactory()) {
+        interim = false;
+        return installed;
+    }
+    interim = true;
+    return [](const TAstroEngineInput& input) -> std::unique_ptr<IAstroSource> {
+        TkxJCore chart(TAstroEngine::chartInputFor(input));
+        auto c = std::make_shared<testing::ScriptedChart>();
+        const auto& lon = chart.NirayanaLongitudesArray();
+        for (int b = 1; b <= 11; ++b) {
+            const int sign = std::min(12, static_cast<int>(lon[b] / 30.0) + 1);
+            c->place(b, sign, lon[b] - (sign - 1) * 30.0);
+        }
+        c->personal = chart.PersonalData();
+        c->settings = chart.Settings();
+        const double starSpan = 360.0 / 27.0;
+        c->star = std::min(27, static_cast<int>(lon[1] / starSpan) + 1);
+        c->rasi = c->bodies[1].sign;
+        c->dasaLordAtBirth = c->firstDasaLord = kxConstants::kxStarLord[c->star];
+        // The birth dasa began the elapsed share of the star's span before birth.
+        const double elapsed = (lon[1] - (c->star - 1) * starSpan) / starSpan;
+        const double dasaDays = testing::ScriptedAstroSource::years(c->firstDasaLord) * 365.25;
+        Calendar start = c->personal.CalendarBirthTime.value_or(Calendar());
+        start.add(Calendar::MILLISECOND, -static_cast<int64_t>(elapsed * dasaDays * 86400000.0));
+        c->firstDasaStart = start;
+        return std::make_unique<testing::ScriptedAstroSource>(c);
+    };
+}
+
+// The request as the Generate road fills it: the birth record of the options, the default
+// settings of the report language, the chosen chart style and ayanamsa.
+VendralInput requestFrom(const BenchOptions& o) {
+    const TkxJCoreInput birth = birthInputFrom(o);
+    const PersonalData& p = birth.BirthDet.person;
+    const std::string lang = o.get("lang", "ENG");
+    const auto& codes = SettingsDefaults::languages();
+    if (std::find(codes.begin(), codes.end(), lang) == codes.end())
+        throw BenchUsageError("--lang must be one of ENG, MAL, TEL, TAM, MAR, KAN, HIN, BEN, ORI");
+    const HoravelSettings s = SettingsDefaults::record(lang);
+
+    VendralInput in;
+    in.AyanamsaSetting = birth.Ayanamsa;
+    in.AyanamsaBaseYear = birth.UserDefAyanamsaBaseYear;
+    in.AyanamsaPrecision = birth.UserDefAyanamsaPrecision;
+    in.AyanamsaName = s.AyanamsaName;
+    in.BirthDay = p.BirthDay, in.BirthMonth = p.BirthMonth, in.BirthYear = p.BirthYear;
+    in.BirthHour = p.BirthHour, in.BirthMinute = p.BirthMinute, in.BirthSecond = p.BirthSecond;
+    in.LatDegree = p.LatDegree, in.LatMinute = p.LatMinute, in.LatDirection = p.LatDirection;
+    in.LongDegree = p.LongDegree, in.LongMinute = p.LongMinute, in.LongDirection = p.LongDirection;
+    in.TimeCorrection = p.TimeCorrection;
+    in.TimeZoneHour = p.TimeZoneHour, in.TimeZoneMin = p.TimeZoneMin, in.TimeZoneDir = p.TimeZoneDir;
+    in.SunRiseMethod = s.SunriseMethod;
+    in.BhavaCalculationMethod = s.BhavaType;
+    in.MercuryBeneficMethodForBhavaBala = s.MercuryBeneficMethodForBhavaBala;
+    in.DasaBaseYear = s.DasaBaseYear;
+    in.Gender = p.Gender;
+    in.Name = o.get("name", "");
+    in.ReportLanguage = lang;
+    in.ReportType = "REP";
+    in.ChartStyle = o.getInt("style", s.Chart, 1, 5);
+    in.GulikadiMethod = s.GulikadiGroup;
+    in.ClockType = s.ClockType;
+    in.CalendarMethod = s.CalendarType;
+    in.FavourablePeriodMarriageReqInYears = s.FavourablePeriodInYears;
+    in.PariyandharReqInYears = s.PariyandharReqInYears;
+    return in;
+}
+
+// Points the folder layer at the build's data set and the report log at the output folder.
+void useBenchFolders(const std::string& out) {
+    if (!std::getenv("HORAVEL_DATA_DIR") && !std::getenv("HORAVEL_PROGRAM_DIR") && *HV_PROGRAM_DIR) {
+        paths::setOverride(paths::Folder::Program, std::string(HV_PROGRAM_DIR) + "/");
+        paths::setOverride(paths::Folder::Data, std::string(HV_PROGRAM_DIR) + "/DATA/");
+    }
+    if (!std::getenv("HORAVEL_USER_DIR")) paths::setOverride(paths::Folder::User, out);
+}
+
+struct Stages {
+    double chart = 0, sections = 0, files = 0;
+    double total() const { return chart + sections + files; }
+};
+
+long peakKilobytes() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+int runReport(const std::vector<std::string>& args) {
+    std::set<std::string> known = birthOptionNames();
+    known.insert({"name", "lang", "style", "out", "repeat"});
+    BenchOptions options(args, known);
+    const VendralInput request = requestFrom(options);
+    const int repeat = options.getInt("repeat", 1, 1, 1000000);
+    std::string out = options.required("out");
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    if (!std::filesystem::is_directory(out)) throw BenchUsageError("--out must name a folder that can be made");
+    out = std::filesystem::canonical(out).string() + "/";
+    useBenchFolders(out);
+    // As the Generate road does before the first report.
+    TimeZone::setDefault(TimeZone(330, "IST"));
+
+    bool interim = false;
+    const AstroSourceFactory factory = reportAstroSourceFactory(interim);
+    auto sink = std::make_shared<CountingSink>();
+    const auto previousSink = Messages::setSink(sink);
+
+    Stages sum;
+    std::vector<std::string> files;
+    std::string indexPath, record;
+    bool viewerStarted = false;
+    {
+        StderrSilencer quiet;  // every section name and trace line goes to standard error
+        for (int i = 0; i < repeat; ++i) {
+            for (const std::string& f : files) std::filesystem::remove(f, ec);
+            if (!indexPath.empty()) std::filesystem::remove(indexPath, ec);
+
+            auto t = Clock::now();
+            Horavel facade;
+            facade.astroSourceFactory = factory;
+            facade.Input = request;
+            facade.versionSerialNo = "Horavel-Lite";
+            facade.process();
+            sum.chart += msSince(t);
+
+            ReportRunContext context;
+            context.folder = out;
+            auto launcher = std::make_shared<RecordingLauncher>();
+            ReportRun run(facade, context, launcher);
+            std::ostringstream lines;  // the record and the command line the run logs
+            run.out = &lines;
+            t = Clock::now();
+            run.computeSections();
+            sum.sections += msSince(t);
+            t = Clock::now();
+            run.writeReport();
+            sum.files += msSince(t);
+
+            files = run.files();
+            indexPath = run.indexPath();
+            record = run.birthDataRecord();
+            viewerStarted = run.viewerStarted();
+        }
+    }
+    Messages::setSink(previousSink);
+    std::ofstream(out + "birthdata.xml", std::ios::binary) << record << "\n";
+
+    JsonWriter json;
+    json.beginObject();
+    json.key("computation").text(interim ? "interim scripted chart" : "installed engine");
+    json.key("repeat").number(repeat);
+    json.key("chart_ms").number(sum.chart / repeat);
+    json.key("sections_ms").number(sum.sections / repeat);
+    json.key("files_ms").number(sum.files / repeat);
+    json.key("ms_per_report").number(sum.total() / repeat);
+    json.key("peak_memory_mb").number(peakKilobytes() / 1024.0);
+    json.key("messages").number(sink->count / repeat);
+    json.key("viewer_started").boolean(viewerStarted);
+    json.key("index").text(indexPath);
+    json.key("record").text(out + "birthdata.xml");
+    json.key("files").beginList();
+    for (const std::string& f : files) json.text(f);
+    json.endList();
+    json.endObject();
+    std::cout << json.str() << "\n";
+    for (const std::string& m : sink->first) std::cerr << "report message: " << m << "\n";
+    return viewerStarted ? 0 : 1;
+}
+
+const BenchCommandRegistration registration(
+    "report", birthUsage() + " [--name NAME] [--lang ENG|MAL|...] [--style 1..5] --out DIR [--repeat N]", runReport);
+
+}  // namespace
+
+}  // namespace hv::bench

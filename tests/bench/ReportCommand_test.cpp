@@ -1,0 +1,112 @@
+// The bench program's report command end to end: a whole report headless into the output folder,
+// its stage times as JSON, and the refusal of bad options.
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace {
+
+struct BenchResult {
+    int status = -1;
+    std::string out;
+};
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ReportCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string templ = (std::filesystem::temp_directory_path() / "hvreport-XXXXXX").string();
+        root = ::mkdtemp(templ.data());
+        out = root + "/report";
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    BenchResult bench(std::vector<std::string> args) {
+        args.insert(args.begin(), HV_BENCH_EXE);
+        const std::string stdoutPath = root + "/stdout", stderrPath = root + "/stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        BenchResult r;
+        pid_t pid;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        r.out = slurp(stdoutPath);
+        return r;
+    }
+
+    std::vector<std::string> reportArgs() const {
+        return {"report", "--date", "1980-03-15", "--time", "10:30:00", "--zone", "+05:30", "--lat", "08N29",
+                "--lon", "076E57", "--name", "Arun & Co", "--out", out};
+    }
+    // The report files of the output folder.
+    std::vector<std::string> reportFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(out)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("HV", 0) == 0 || n.rfind("KxviewCall", 0) == 0) names.push_back(n);
+        }
+        return names;
+    }
+
+    std::string root, out;
+};
+
+TEST_F(ReportCommandTest, AWholeReportLandsInTheOutputFolder) {
+    const BenchResult r = bench(reportArgs());
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* key : {"\"chart_ms\"", "\"sections_ms\"", "\"files_ms\"", "\"ms_per_report\"", "\"peak_memory_mb\""})
+        EXPECT_NE(r.out.find(key), std::string::npos) << key;
+    EXPECT_EQ(reportFiles().size(), 11u);  // ten report files and the index
+
+    std::string index;
+    for (const std::string& n : reportFiles())
+        if (n.rfind("KxviewCall", 0) == 0) index = slurp(out + "/" + n);
+    EXPECT_EQ(index.rfind("KX-Viewer-Files(1.0)\r\nSection Caption = \"Orvantis Horoscope [Arun & Co]\"\r\n", 0), 0u);
+    EXPECT_NE(index.find("\"&AshtakaVarga Prediction\" Filename = \"" + out + "/HVASHTA"), std::string::npos);
+    EXPECT_NE(slurp(out + "/birthdata.xml").find("<NAME>Arun &amp; Co</NAME>"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, RepeatedReportsLeaveTheLastReportsFiles) {
+    std::vector<std::string> args = reportArgs();
+    args.insert(args.end(), {"--repeat", "3", "--lang", "MAL", "--style", "3"});
+    const BenchResult r = bench(args);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"repeat\":3"), std::string::npos) << r.out;
+    EXPECT_EQ(reportFiles().size(), 11u);
+    const std::string record = slurp(out + "/birthdata.xml");
+    EXPECT_NE(record.find("<LANG>MAL</LANG><CHSTYLE>3</CHSTYLE>"), std::string::npos) << record;
+}
+
+TEST_F(ReportCommandTest, BadOptionsAreRefused) {
+    std::vector<std::string> noOut = reportArgs();
+    noOut.resize(noOut.size() - 2);
+    EXPECT_EQ(bench(noOut).status, 2);
+    for (const auto& [name, value] : {std::pair{"--lang", "XYZ"}, {"--style", "6"}, {"--repeat", "0"}}) {
+        std::vector<std::string> args = reportArgs();
+        args.insert(args.end(), {name, value});
+        EXPECT_EQ(bench(args).status, 2) << name;
+    }
+}
+
+}  // namespace
