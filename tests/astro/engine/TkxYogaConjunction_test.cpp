@@ -37,9 +37,9 @@ const ConjunctionCase kConjunctions[] = {
           {{"rNumber[6]"}, {"rPlanet[1]@rPlanet[2]@rPlanet[3]@rPlanet[4]@rPlanet[5]@rPlanet[6]", "rPosition[12]"}})},
 };
 
-class Conjunctions : public ::testing::TestWithParam<ConjunctionCase> {};
+class ConjunctionYogas : public ::testing::TestWithParam<ConjunctionCase> {};
 
-TEST_P(Conjunctions, OneResultInTheHouseOfTheConjunction) {
+TEST_P(ConjunctionYogas, OneResultInTheHouseOfTheConjunction) {
     const ConjunctionCase& c = GetParam();
     TkxGrahaYogaResult r = test::yogaFor(c.chart)->GrahaYoga();
     for (int n = 0; n <= 12; ++n)
@@ -47,10 +47,10 @@ TEST_P(Conjunctions, OneResultInTheHouseOfTheConjunction) {
                            std::string(c.label) + ", house " + std::to_string(n));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Conjunctions, ::testing::ValuesIn(kConjunctions),
+INSTANTIATE_TEST_SUITE_P(Table, ConjunctionYogas, ::testing::ValuesIn(kConjunctions),
                          [](const auto& info) { return test::caseName(info.param.label, info.index); });
 
-TEST(Conjunctions, FourAndFivePlanetsAreNamedByTheirCount) {
+TEST(ConjunctionYogaNames, FourAndFivePlanetsAreNamedByTheirCount) {
     // Four in house 3, then five in house 3 of another chart.
     TkxGrahaYogaResult four = test::yogaFor({1, {3, 3, 3, 3, 5, 6, 7, 8}})->GrahaYoga();
     EXPECT_EQ(four.GrahaYoga[3].Name, "rChaturgrahaYoga");

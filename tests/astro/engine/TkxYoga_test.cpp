@@ -37,17 +37,17 @@ const StrongCase kStrong[] = {
     {"Sun in Capricorn, its enemy Saturn 7th from it", {1, {2, 10, 3, 5, 7, 6, 4, 12}}, test::Sun, 3.125},
 };
 
-class Strong : public ::testing::TestWithParam<StrongCase> {};
+class YogaStrong : public ::testing::TestWithParam<StrongCase> {};
 
-TEST_P(Strong, DignityPercentage) {
+TEST_P(YogaStrong, DignityPercentage) {
     const StrongCase& c = GetParam();
     EXPECT_EQ(test::yogaFor(c.chart)->Strong(c.planet), c.strong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Strong, ::testing::ValuesIn(kStrong),
+INSTANTIATE_TEST_SUITE_P(Table, YogaStrong, ::testing::ValuesIn(kStrong),
                          [](const auto& info) { return test::caseName(info.param.label, info.index); });
 
-TEST(FPower, ExaltedRetrogradeWinnerScoresThree) {
+TEST(YogaFPower, ExaltedRetrogradeWinnerScoresThree) {
     // Mercury exalted in Virgo at 15.0 and retrograde on this date; Venus at 15.5 is within a
     // degree ahead of it and loses the war.
     Placement p{1, {1, 10, 6, 6, 2, 3, 9, 12}, {{test::Mercury, 15.0}, {test::Venus, 15.5}},
@@ -57,7 +57,7 @@ TEST(FPower, ExaltedRetrogradeWinnerScoresThree) {
     EXPECT_EQ(y->FPower(test::Mercury), 3);
 }
 
-TEST(FPower, DebilitatedCombustLoserScoresMinusThree) {
+TEST(YogaFPower, DebilitatedCombustLoserScoresMinusThree) {
     // Leo lagna: Venus debilitated in Virgo without cancellation, 4.5 degrees from the Sun, and
     // ahead of Mercury within a degree.
     Placement p{5, {1, 2, 2, 2, 5, 3, 8, 10}, {{test::Mercury, 15.0}, {test::Venus, 15.5}, {test::Sun, 20}}};
@@ -67,13 +67,13 @@ TEST(FPower, DebilitatedCombustLoserScoresMinusThree) {
     EXPECT_EQ(y->FPower(test::Venus), -3);
 }
 
-TEST(FPower, CancelledDebilitationOutweighsIt) {
+TEST(YogaFPower, CancelledDebilitationOutweighsIt) {
     auto y = test::yogaFor({1, {8, 2, 3, 3, 1, 5, 6, 9}});
     EXPECT_EQ(y->FPower(test::Moon), 1);
     EXPECT_EQ(y->FPower(test::Jupiter), 0);
 }
 
-TEST(Superb, StrongBeneficWithoutLoss) {
+TEST(YogaSuperb, StrongBeneficWithoutLoss) {
     EXPECT_TRUE(test::yogaFor({1, {6, 5, 4, 12, 3, 9, 11, 2}})->Superb(test::Jupiter));   // own sign
     EXPECT_FALSE(test::yogaFor({1, {6, 9, 4, 12, 3, 9, 11, 2}})->Superb(test::Jupiter));  // combust
     EXPECT_FALSE(test::yogaFor({1, {2, 6, 3, 5, 10, 4, 9, 12}})->Superb(test::Mars));     // exalted malefic
@@ -98,30 +98,30 @@ const LordLinkCase kLordLinks[] = {
     {"Mars and the Sun in neighbouring signs", {1, {2, 4, 12, 5, 3, 6, 11, 1}}, 1, 5, 0},
 };
 
-class LordsForRajaYoga : public ::testing::TestWithParam<LordLinkCase> {};
+class YogaLordsForRajaYoga : public ::testing::TestWithParam<LordLinkCase> {};
 
-TEST_P(LordsForRajaYoga, LinkOfTheTwoLords) {
+TEST_P(YogaLordsForRajaYoga, LinkOfTheTwoLords) {
     const LordLinkCase& c = GetParam();
     EXPECT_EQ(test::yogaFor(c.chart)->CheckLordsForRajaYoga(c.houseA, c.houseB), c.link);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LordsForRajaYoga, ::testing::ValuesIn(kLordLinks),
+INSTANTIATE_TEST_SUITE_P(Table, YogaLordsForRajaYoga, ::testing::ValuesIn(kLordLinks),
                          [](const auto& info) { return test::caseName(info.param.label, info.index); });
 
-TEST(SeriesPredicates, SevenHousesWrapFromTwelveToOne) {
+TEST(YogaSeriesPredicates, SevenHousesWrapFromTwelveToOne) {
     auto y = test::yogaFor({1, {12, 1, 2, 3, 4, 5, 6, 7}});
     EXPECT_TRUE(y->IsSevenSeries(12));
     EXPECT_FALSE(y->IsSevenSeries(1));  // house 7 holds only Rahu
     EXPECT_FALSE(y->IsSevenSeries(11));
 }
 
-TEST(SeriesPredicates, FourHousesMustHoldAllSevenAndEachBeOccupied) {
+TEST(YogaSeriesPredicates, FourHousesMustHoldAllSevenAndEachBeOccupied) {
     EXPECT_TRUE(test::yogaFor({1, {11, 12, 1, 2, 11, 12, 1, 5}})->IsSevenInFourSeries(11));
     EXPECT_FALSE(test::yogaFor({1, {11, 12, 1, 2, 11, 12, 3, 5}})->IsSevenInFourSeries(11));  // Saturn outside
     EXPECT_FALSE(test::yogaFor({1, {11, 11, 1, 2, 11, 2, 1, 12}})->IsSevenInFourSeries(11));  // only Rahu in 12
 }
 
-TEST(SeriesPredicates, HousesOutsideOneToTwelveAreRefused) {
+TEST(YogaSeriesPredicates, HousesOutsideOneToTwelveAreRefused) {
     auto y = test::yogaFor({1, {11, 12, 1, 2, 11, 12, 1, 5}});
     for (int house : {0, 13, -5}) {
         EXPECT_THROW(y->IsSevenSeries(house), IndexError) << house;
