@@ -118,7 +118,9 @@ TEST_F(ReportRunTest, TheUserDefinedAyanamsaLeavesOutTheTransitForecast) {
         EXPECT_EQ(lines(index).size(), userDefined ? 10u : 11u);
         EXPECT_EQ(index.find(run->files()[6]) == std::string::npos, userDefined);
         EXPECT_EQ(index.find("&Transit Forecast") == std::string::npos, userDefined);
-        if (userDefined) EXPECT_EQ(fileText(run->files()[6]), "");
+        if (userDefined) {
+            EXPECT_EQ(fileText(run->files()[6]), "");
+        }
         EXPECT_EQ(launcher->recorded().size(), userDefined ? 2u : 1u);
     }
 }
