@@ -8,7 +8,7 @@
 // Saturn are within a degree (no planetary war) unless a test moves them.
 #include <array>
 #include <cctype>
-#include <map>
+#include <utility>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -34,7 +34,7 @@ struct Placement {
     int lagna = 1;  // sign of the lagna
     // Houses counted from the lagna of Moon, Sun, Mercury, Venus, Mars, Jupiter, Saturn, Rahu.
     std::array<int, 8> houses{1, 1, 1, 1, 1, 1, 1, 1};
-    std::map<int, double> degrees{};  // degree within the sign, by body 1-8 (10 the lagna)
+    std::vector<std::pair<int, double>> degrees{};  // degree within the sign of body 1-8 (10 the lagna)
     Birth birth = kAllDirect;
 };
 
@@ -51,8 +51,9 @@ inline std::shared_ptr<FakeEphemeris> fakeFor(const Placement& p) {
     static constexpr int kLibraryBody[9] = {0, kEphMoon, kEphSun, kEphMercury, kEphVenus, kEphMars, kEphJupiter, kEphSaturn, kEphMeanNode};
     auto fake = std::make_shared<FakeEphemeris>();
     auto degree = [&](int body) {
-        auto it = p.degrees.find(body);
-        return it != p.degrees.end() ? it->second : defaultDegree(body);
+        for (auto [b, d] : p.degrees)
+            if (b == body) return d;
+        return defaultDegree(body);
     };
     for (int b = 1; b <= 8; ++b) fake->longitudes[kLibraryBody[b]] = inSign(signOf(p.lagna, p.houses[b - 1]), degree(b));
     fake->ascendantValue = inSign(p.lagna, degree(Lagna));
