@@ -61,6 +61,11 @@ const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() 
         {"PlanetToPlanetAspects", &call<&Vendral::PlanetToPlanetAspects>},
         {"PlanetoryConjunctions", &call<&Vendral::PlanetoryConjunctions>},
         {"GrahaYuddha", &call<&Vendral::GrahaYuddha>},
+        {"KujaDoshaCheck", &call<&Vendral::KujaDoshaCheck>},
+        {"KujadoshaSpecial", &call<&Vendral::KujadoshaSpecial>},
+        {"KujadoshaSpecialTemptation", &call<&Vendral::KujadoshaSpecialTemptation>},
+        {"RahuKetuDoshastTemptation", &call<&Vendral::RahuKetuDoshastTemptation>},
+        {"GrahaDosha", &call<&Vendral::GrahaDosha>},
         // End of the dasa-to-transit block.
     };
     return table;

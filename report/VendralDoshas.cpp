@@ -1,0 +1,61 @@
+// The Rahu and Ketu dosha section of the report content, with the Jupiter exceptions and the
+// upgrade sentences in place of the remedies, and the graha dosha heading.
+#include "report/LiteTemptSentences.h"
+#include "report/SectionRows.h"
+#include "report/Vendral.h"
+
+namespace hv {
+
+namespace {
+
+bool nodeDosha(int house) { return house == 1 || house == 2 || house == 4 || house == 7 || house == 8 || house == 12; }
+
+// Jupiter with the node or aspecting its house softens the dosha (the dosha itself stands).
+std::string jupiterException(IAstroSource& engine, int house) {
+    const TkxPlanet jupiter = engine.PlanetOf(6);
+    if (jupiter.House().Value() == house) return "RAHUJUPASSOCIATION";
+    if (jupiter.IsAspectingAHouse(house)) return "RAHUJUPASPECT";
+    return "NOJUPEXCEPTION";
+}
+
+}  // namespace
+
+Vendral::Rows Vendral::RahuKetuDoshastTemptation() {
+    const std::string file = "JORKDOS.DAT";
+    const std::string& language = input().ReportLanguage;
+    auto data = [&](const char* key, const std::string& pointer) { return sectionRow(key, "DT", pointer, file); };
+
+    const int rahu = engine().PlanetOf(8).House().Value();
+    const int ketu = engine().PlanetOf(9).House().Value();
+    const bool rahuDosha = nodeDosha(rahu);
+    const bool ketuDosha = nodeDosha(ketu);
+
+    Rows rows{data("[RKDS_RahuKetuDosha]", "RAHUKETUTITLE"), data("[RKDS_RahuKetuIntro]", "RAHUKETUINTRO"),
+              data("[RKDS_RahuDoshaTitle]", "RAHUDOSHATITLE"),
+              data("[RKDS_RahuDoshaData]", rahuDosha ? "RAHUDOSHA_H_" + std::to_string(rahu) : "NORAHUDOSHA"),
+              data("[RKDS_RahuJupException]", rahuDosha ? jupiterException(engine(), rahu) : "NOJUPEXCEPTION"),
+              data("[RKDS_RahuRemedyTitle]", "RAHUDOSHAREMEDYTITLE")};
+    if (rahuDosha) {
+        rows.push_back(sectionRow("[RAHU_REMEDYTEMPTATION]", "RW", LiteTemptSentences::RahuRemedyTempt(language)));
+        rows.push_back(sectionRow("[RKDS_RahuRemedyData]", "CM", "#cmt"));
+    } else {
+        rows.push_back(sectionRow("[RAHU_REMEDYTEMPTATION]", "CM", "#cmt"));
+        rows.push_back(data("[RKDS_RahuRemedyData]", "NORAHUDOSHAREMEDIES"));
+    }
+    rows.push_back(data("[RKDS_KetuDoshaTitle]", "KETUDOSHATITLE"));
+    rows.push_back(data("[RKDS_KetuDoshaData]", ketuDosha ? "KETUDOSHA_H_" + std::to_string(ketu) : "NOKETUDOSHA"));
+    rows.push_back(data("[RKDS_KetuJupException]", ketuDosha ? jupiterException(engine(), ketu) : "NOJUPEXCEPTION"));
+    rows.push_back(data("[RKDS_KetuRemedyTitle]", "KETUDOSHAREMEDYTITLE"));
+    if (ketuDosha) {
+        rows.push_back(sectionRow("[KETU_REMEDYTEMPTATION]", "RW", LiteTemptSentences::KetuRemedyTempt(language)));
+        rows.push_back(sectionRow("[RKDS_KetuRemedyData]", "CM", "#cmt"));
+    } else {
+        rows.push_back(sectionRow("[KETU_REMEDYTEMPTATION]", "CM", "#cmt"));
+        rows.push_back(data("[RKDS_KetuRemedyData]", "NOKETUDOSHAREMEDIES"));
+    }
+    return rows;
+}
+
+Vendral::Rows Vendral::GrahaDosha() { return {sectionRow("[GRDS_GrahaDoshaRemedies]", "RC", "rGrahaDoshaRemedies")}; }
+
+}  // namespace hv
