@@ -7,12 +7,11 @@ namespace hv {
 
 namespace {
 
-constexpr int kMercury = 3, kVenus = 4, kMars = 5, kJupiter = 6, kSaturn = 7;
+constexpr int kMoon = 1, kMercury = 3, kVenus = 4, kMars = 5, kJupiter = 6, kSaturn = 7;
 
-}  // namespace
-
-// A planet in a kendra that is exalted (key "<logic>ExpExl") or in its own sign ("<logic>ExpKen").
-static TkxYogaResult greatPerson(TkxPlanet p, const char* name, const char* code) {
+// A planet in a kendra that is exalted (logic key name + "ExpExl") or in its own sign
+// (name + "ExpKen").
+TkxYogaResult greatPerson(const TkxPlanet& p, const char* name, const char* code) {
     TkxYogaResult r;
     if (!p.IsInKendra()) return r;
     if (p.IsExalted())
@@ -22,6 +21,8 @@ static TkxYogaResult greatPerson(TkxPlanet p, const char* name, const char* code
     return r;
 }
 
+}  // namespace
+
 TkxYogaResult TkxYoga::RuchakaYoga() { return greatPerson(planet(kMars), "rRuchaka", "YOGRUCHAKA"); }
 TkxYogaResult TkxYoga::HamsaYoga() { return greatPerson(planet(kJupiter), "rHamsa", "YOGHAMSA"); }
 TkxYogaResult TkxYoga::MalavyaYoga() { return greatPerson(planet(kVenus), "rMalavya", "YOGMALAVYA"); }
@@ -29,7 +30,7 @@ TkxYogaResult TkxYoga::SasaYoga() { return greatPerson(planet(kSaturn), "rSasaMa
 
 TkxYogaResult TkxYoga::RajalakshnaYoga() {
     TkxYogaResult r;
-    for (int b : {1, kMercury, kVenus, kJupiter})
+    for (int b : {kMoon, kMercury, kVenus, kJupiter})
         if (!inKendra(b)) return r;
     r.setPresent("rRajaLaksh", "rRajaLakshExp", "YOGRAJALAK");
     return r;

@@ -278,7 +278,7 @@ TkxYogaResult TkxYoga::MathrumooladhanaYoga() {
 TkxYogaResult TkxYoga::KalathramooladhanaYoga() {
     TkxYogaResult r;
     const int l1 = lordOf(1), l2 = lordOf(2), l7 = lordOf(7);
-    for (int b : {l1, l2, static_cast<int>(kVenus)})
+    for (int b : {l1, l2, kVenus})
         if (Strong(b) < 50 || FPower(b) < 0) return r;
     if (l7 == l2) return r;
     if (planet(l2).IsJoiningAPlanet(l7))

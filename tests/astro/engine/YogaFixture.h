@@ -8,10 +8,10 @@
 // Saturn are within a degree (no planetary war) unless a test moves them.
 #include <array>
 #include <cctype>
-#include <utility>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
