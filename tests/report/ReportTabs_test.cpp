@@ -116,7 +116,7 @@ TEST_F(ReportTabsTest, SectionsOfARunGoIntoTheirTabs) {
     h->ReportList()["PrepareHeader"] = "<header/>\r\n";
     for (const char* step : {"DasaBhuktiPredictions", "DasaIntro", "Analysis", "DasaPredictionsReport"})
         h->CallMemberFunction(step, {});
-    EXPECT_EQ(messages->criticals().size(), 1u);  // Analysis has no content operation yet
+    EXPECT_TRUE(messages->criticals().empty());
     const std::string tab = write(*h, "DasaPredictionsTab");
     EXPECT_TRUE(startsWith(tab, "<header/>\r\n<h2>Effects of Dasa and Apahara</h2>\r\n<p>The dasas of a man.</p>\r\n"
                                 "<div id=\"Dasa5\">"));
