@@ -28,6 +28,7 @@
 #include "foundation/Paths.h"
 #include "foundation/SettingsDefaults.h"
 #include "foundation/kxConstants.h"
+#include "report/EngineAstroSource.h"
 #include "report/Horavel.h"
 #include "report/ReportRun.h"
 #include "report/testing/ScriptedAstroSource.h"
@@ -181,6 +182,8 @@ int runReport(const std::vector<std::string>& args) {
     // As the Generate road does before the first report.
     TimeZone::setDefault(TimeZone(330, "IST"));
 
+    // As the program does at start: the report's computation is the engine.
+    installEngineAstroSource();
     bool interim = false;
     const AstroSourceFactory factory = reportAstroSourceFactory(interim);
     auto sink = std::make_shared<CountingSink>();
