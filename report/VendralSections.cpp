@@ -66,6 +66,12 @@ const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() 
         {"KujadoshaSpecialTemptation", &call<&Vendral::KujadoshaSpecialTemptation>},
         {"RahuKetuDoshastTemptation", &call<&Vendral::RahuKetuDoshastTemptation>},
         {"GrahaDosha", &call<&Vendral::GrahaDosha>},
+        {"Yogas", &call<&Vendral::Yogas>},
+        {"YogiKarakaAruda", &call<&Vendral::YogiKarakaAruda>},
+        {"PredHouse1", &call<&Vendral::PredHouse1>},
+        {"PredIntro", &call<&Vendral::PredIntro>},
+        {"GeneralPredictions", &call<&Vendral::GeneralPredictions>},
+        {"Pariharam", &call<&Vendral::Pariharam>},
         // End of the dasa-to-transit block.
     };
     return table;
