@@ -8,7 +8,8 @@
 // strengths once per row). The answers are functions of the birth record alone, so the
 // panchanga, the day timings, the war strengths and the yoga check are computed once per adapter
 // and every call hands out a new object over them; the dasa walker, which has a cursor, is a new
-// tree each time. One adapter serves one report on one thread.
+// tree each time. The day timings and the Jaimini points read the adapter's chart, so they must
+// not outlive the adapter. One adapter serves one report on one thread.
 #include <memory>
 #include <optional>
 
