@@ -1,7 +1,8 @@
 #pragma once
 // The shipped regional calendar files: for each, the file name the calendar reader looks for
 // (language MAL, TAM or TEL, method 1) and its year lines, reckoned in IST at a reference place
-// of the region.
+// of the region. Month 1 is the first month of the regional year (Chingam, Chithirai, Chaitra);
+// each year bears the name of the 60-year cycle year in force on its first day.
 #include <string>
 #include <vector>
 
