@@ -72,6 +72,9 @@ const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() 
         {"PredIntro", &call<&Vendral::PredIntro>},
         {"GeneralPredictions", &call<&Vendral::GeneralPredictions>},
         {"Pariharam", &call<&Vendral::Pariharam>},
+        {"AshtakaVargaPredictionIntroduction", &call<&Vendral::AshtakaVargaPredictionIntroduction>},
+        {"AshtakaVargaPredictions", &call<&Vendral::AshtakaVargaPredictions>},
+        {"TransitForcast", &call<&Vendral::TransitForcast>},
         // End of the dasa-to-transit block.
     };
     return table;

@@ -134,10 +134,14 @@ TEST_F(ReportTest, StepsAskTheContentByTheirOwnNames) {
     auto h = facade(test::sampleRequest(), test::sampleChart());
     h->FavourablePerieds();
     EXPECT_EQ(h->ReportList().at("FavourablePerieds"), "<h2>Favourable Periods</h2>\r\n");
-    // A step whose content has no operation yet is reported, never stored.
-    h->CallMemberFunction("Yogas", {});
+    // A step whose content fails is reported, never stored: here a chart without its birth
+    // moment, which the dasa predictions need.
+    auto chart = test::sampleChart();
+    chart->personal.CalendarBirthTime.reset();
+    auto failing = facade(test::sampleRequest(), chart);
+    failing->CallMemberFunction("DasaPredictionsReport", {});
     EXPECT_EQ(messages->criticals().size(), 1u);
-    EXPECT_EQ(h->ReportList().count("Yogas"), 0u);
+    EXPECT_EQ(failing->ReportList().count("DasaPredictionsReport"), 0u);
 }
 
 TEST_F(ReportTest, ChartStyleTextsComeBackAfterTheSayanaStep) {
