@@ -9,6 +9,7 @@
 // touched.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,8 +18,6 @@
 #include <mutex>
 #include <sstream>
 
-#include "astro/chart/TkxJCore.h"
-#include "astro/engine/TAstroEngine.h"
 #include "bench/BenchCommand.h"
 #include "bench/BirthOptions.h"
 #include "bench/Json.h"
@@ -31,7 +30,6 @@
 #include "report/EngineAstroSource.h"
 #include "report/Horavel.h"
 #include "report/ReportRun.h"
-#include "report/testing/ScriptedAstroSource.h"
 
 #ifndef HV_PROGRAM_DIR
 #define HV_PROGRAM_DIR ""
@@ -73,40 +71,6 @@ private:
     }
     std::mutex mutex_;
 };
-
-// HOOK for the engine adapter: the report's computation is the default factory once the program
-// installs the adapter over TAstroEngine (setDefaultAstroSourceFactory). Until then the report
-// runs on an interim scripted chart whose bodies, birth star and first dasa are those of the
-// computed chart; every other value keeps the scripted default. `interim` tells which one ran.
-AstroSourceFactory reportAstroSourceFactory(bool& interim) {
-    if (AstroSourceFactory installed = defaultAstroSourceFactory()) {
-        interim = false;
-        return installed;
-    }
-    interim = true;
-    return [](const TAstroEngineInput& input) -> std::unique_ptr<IAstroSource> {
-        TkxJCore chart(TAstroEngine::chartInputFor(input));
-        auto c = std::make_shared<testing::ScriptedChart>();
-        const auto& lon = chart.NirayanaLongitudesArray();
-        for (int b = 1; b <= 11; ++b) {
-            const int sign = std::min(12, static_cast<int>(lon[b] / 30.0) + 1);
-            c->place(b, sign, lon[b] - (sign - 1) * 30.0);
-        }
-        c->personal = chart.PersonalData();
-        c->settings = chart.Settings();
-        const double starSpan = 360.0 / 27.0;
-        c->star = std::min(27, static_cast<int>(lon[1] / starSpan) + 1);
-        c->rasi = c->bodies[1].sign;
-        c->dasaLordAtBirth = c->firstDasaLord = kxConstants::kxStarLord[c->star];
-        // The birth dasa began the elapsed share of the star's span before birth.
-        const double elapsed = (lon[1] - (c->star - 1) * starSpan) / starSpan;
-        const double dasaDays = testing::ScriptedAstroSource::years(c->firstDasaLord) * 365.25;
-        Calendar start = c->personal.CalendarBirthTime.value_or(Calendar());
-        start.add(Calendar::MILLISECOND, -static_cast<int64_t>(elapsed * dasaDays * 86400000.0));
-        c->firstDasaStart = start;
-        return std::make_unique<testing::ScriptedAstroSource>(c);
-    };
-}
 
 // The request as the Generate road fills it: the birth record of the options, the default
 // settings of the report language, the chosen chart style and ayanamsa.
@@ -184,8 +148,7 @@ int runReport(const std::vector<std::string>& args) {
 
     // As the program does at start: the report's computation is the engine.
     installEngineAstroSource();
-    bool interim = false;
-    const AstroSourceFactory factory = reportAstroSourceFactory(interim);
+    const AstroSourceFactory factory = defaultAstroSourceFactory();
     auto sink = std::make_shared<CountingSink>();
     const auto previousSink = Messages::setSink(sink);
 
@@ -231,7 +194,6 @@ int runReport(const std::vector<std::string>& args) {
 
     JsonWriter json;
     json.beginObject();
-    json.key("computation").text(interim ? "interim scripted chart" : "installed engine");
     json.key("repeat").number(repeat);
     json.key("chart_ms").number(sum.chart / repeat);
     json.key("sections_ms").number(sum.sections / repeat);
