@@ -19,6 +19,25 @@ std::string viewerStyles() {
            viewerMarkupStyles() + "</style>";
 }
 
+// The end of the piece opened at `open`: a line that several rows comment out is wrapped once per
+// row ("'#cmtopen'#cmtopen..." ... "'#cmtclose'#cmtclose"), so markers nest. npos when unbalanced.
+size_t matchingClose(std::string_view html, size_t open) {
+    int depth = 0;
+    size_t at = open;
+    while (true) {
+        const size_t nextOpen = html.find(kOpen, at);
+        const size_t nextClose = html.find(kClose, at);
+        if (nextClose == std::string_view::npos) return std::string_view::npos;
+        if (nextOpen < nextClose) {
+            ++depth;
+            at = nextOpen + kOpen.size();
+        } else {
+            at = nextClose + kClose.size();
+            if (--depth == 0) return at;
+        }
+    }
+}
+
 }  // namespace
 
 std::string hideCommentedLines(std::string_view html) {
@@ -32,8 +51,8 @@ std::string hideCommentedLines(std::string_view html) {
             break;
         }
         out.append(html.substr(i, open - i));
-        const size_t close = html.find(kClose, open + kOpen.size());
-        i = close == std::string_view::npos ? open + kOpen.size() : close + kClose.size();
+        const size_t end = matchingClose(html, open);
+        i = end == std::string_view::npos ? open + kOpen.size() : end;
     }
     return out;
 }

@@ -20,6 +20,9 @@ TEST(ReportPageHtml, CommentedLinesAreHidden) {
         // An opening marker without its closing one goes alone; the rest stays.
         {"a'#cmtopen<b>kept</b>", "a<b>kept</b>"},
         {"a'#cmtclose b", "a'#cmtclose b"},
+        // A line commented out by several rows is wrapped once per row.
+        {"a'#cmtopen'#cmtopen'#cmtopen<tr>x</tr>'#cmtclose'#cmtclose'#cmtcloseb", "ab"},
+        {"'#cmtopen'#cmtopenx'#cmtclose'#cmtclose\r\n'#cmtopeny'#cmtclose z", "\r\n z"},
     };
     for (const auto& c : cases) EXPECT_EQ(hideCommentedLines(c.in), c.out) << c.in;
 }
