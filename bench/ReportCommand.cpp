@@ -4,9 +4,10 @@
 // stage (chart, sections, files) and the peak memory as JSON; with --repeat N, the time per report
 // of N reports (each report's files replace the previous one's).
 //
-// The data set is the build's program folder (HORAVEL_DATA_DIR overrides it); the report log
-// replog.db goes to DIR unless HORAVEL_USER_DIR names a per-user folder, so the real one is never
-// touched.
+// The data set is the build's program folder (HORAVEL_DATA_DIR overrides it). The per-user folder
+// (the report log replog.db, install.info, the regional calendars) is DIR/user/, provisioned from
+// the program folder as the program does at start, unless HORAVEL_USER_DIR names another; the real
+// one is never touched.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -23,10 +24,11 @@
 #include "bench/Json.h"
 #include "bench/StderrSilencer.h"
 #include "foundation/Calendar.h"
+#include "foundation/InstallInfo.h"
 #include "foundation/Messages.h"
 #include "foundation/Paths.h"
 #include "foundation/SettingsDefaults.h"
-#include "foundation/kxConstants.h"
+#include "foundation/UserFolderSetup.h"
 #include "report/EngineAstroSource.h"
 #include "report/Horavel.h"
 #include "report/ReportRun.h"
@@ -117,7 +119,7 @@ void useBenchFolders(const std::string& out) {
         paths::setOverride(paths::Folder::Program, std::string(HV_PROGRAM_DIR) + "/");
         paths::setOverride(paths::Folder::Data, std::string(HV_PROGRAM_DIR) + "/DATA/");
     }
-    if (!std::getenv("HORAVEL_USER_DIR")) paths::setOverride(paths::Folder::User, out);
+    if (!std::getenv("HORAVEL_USER_DIR")) paths::setOverride(paths::Folder::User, out + "user/");
 }
 
 struct Stages {
@@ -143,14 +145,20 @@ int runReport(const std::vector<std::string>& args) {
     if (!std::filesystem::is_directory(out)) throw BenchUsageError("--out must name a folder that can be made");
     out = std::filesystem::canonical(out).string() + "/";
     useBenchFolders(out);
-    // As the Generate road does before the first report.
-    TimeZone::setDefault(TimeZone(330, "IST"));
-
-    // As the program does at start: the report's computation is the engine.
-    installEngineAstroSource();
-    const AstroSourceFactory factory = defaultAstroSourceFactory();
     auto sink = std::make_shared<CountingSink>();
     const auto previousSink = Messages::setSink(sink);
+
+    // As the program does at start: the per-user folder, and the engine as the computation.
+    UserFolderSetup::run();
+    sink->count = 0;  // what the set-up reported stays among the first messages shown
+    installEngineAstroSource();
+    const AstroSourceFactory factory = defaultAstroSourceFactory();
+    // As the Generate road does before the first report.
+    TimeZone::setDefault(TimeZone(330, "IST"));
+    ReportRunContext context;
+    context.folder = out;
+    context.installationId = InstallInfo::installationId();
+    context.storedEmail = InstallInfo::storedEmail();
 
     Stages sum;
     std::vector<std::string> files;
@@ -170,8 +178,6 @@ int runReport(const std::vector<std::string>& args) {
             facade.process();
             sum.chart += msSince(t);
 
-            ReportRunContext context;
-            context.folder = out;
             auto launcher = std::make_shared<RecordingLauncher>();
             ReportRun run(facade, context, launcher);
             std::ostringstream lines;  // the record and the command line the run logs
