@@ -28,6 +28,13 @@ using testing::ScriptedAstroSource;
 using testing::ScriptedChart;
 using Keys = std::vector<std::string>;
 
+// One further run of a section: its request, chart and "now".
+struct SectionCase {
+    VendralInput in;
+    std::shared_ptr<ScriptedChart> chart;
+    Calendar now;
+};
+
 struct SectionKeys {
     std::string section;       // the section operation of Vendral
     std::string templateName;  // the template section that its rows fill
@@ -35,6 +42,13 @@ struct SectionKeys {
     Keys resourceKeys;
     Keys pointers;        // data file (in the language folder) and pointer, joined by a tab
     Keys templates = {};  // further template sections that it reads
+    // What the section's text composer looks up itself (not through rows): checked against the
+    // checklists only.
+    Keys composerResources = {};
+    Keys composerPointers = {};
+    // Further cases, each with its own clock, for what the common spread does not reach (other
+    // languages, dates and ages, every dasa lord, every sign of Mars).
+    std::function<std::vector<SectionCase>()> extraCases = {};
 };
 
 Keys keys(std::initializer_list<Keys> parts) {
@@ -232,9 +246,412 @@ std::vector<SectionKeys> birthToChartSections() {
 
 // --- End of the birth-detail-to-chart listing ------------------------------------------------
 
+// --- Dasa sections, relationships, doshas, yogas, predictions, ashtakavarga and transit ------
+
+// A case over the sample chart, changed by `adjust`, at 1 June 2026.
+SectionCase sampleCase(const std::function<void(VendralInput&, ScriptedChart&)>& adjust,
+                       const Calendar& now = Calendar(2026, Calendar::JUNE, 1)) {
+    SectionCase c{test::sampleRequest(), test::sampleChart(), now};
+    adjust(c.in, *c.chart);
+    return c;
+}
+
+std::vector<SectionKeys> dasaToTransitSections() {
+    const Keys zodiac = range("rZodiac[", 1, 12), stars = range("rStar[", 1, 27), planets = range("rPlanet[", 1, 9);
+    const Keys seven = range("rPlanet[", 1, 7), positions = range("rPosition[", 1, 12);
+    const Keys names = perBody("", "", 1, 7);
+
+    Keys friendship[3];
+    const char* const prefixes[3] = {"[PERM_", "[TEMP_", "[FIVE_"};
+    for (int t = 0; t < 3; ++t)
+        for (const std::string& j : names) {
+            friendship[t].push_back(prefixes[t] + j + "ShortCaption]");
+            for (const std::string& k : names) friendship[t].push_back(prefixes[t] + j + k + "]");
+        }
+    auto aspectRows = [](const std::string& x, const std::string& closing) {
+        Keys rows{x + "Header]", x + closing + "]"};
+        for (int i = 1; i <= 7; ++i) {
+            rows.push_back(x + "Planet" + std::to_string(i) + "]");
+            rows.push_back(x + "List" + std::to_string(i) + "]");
+        }
+        return rows;
+    };
+    Keys lordshipRows = {"[BAMP_Lordship1]", "[BAMP_Lordship2]"};
+    for (int j = 3; j <= 7; ++j)
+        for (int n = 1; n <= 2; ++n) lordshipRows.push_back("[BAMP_Lordship" + std::to_string(j) + std::to_string(n) + "]");
+
+    auto kujaRows = [](const std::string& p) {
+        return Keys{"[" + p + "_KujaDoshaCheck]", "[" + p + "_KujaExpl1]",          "[" + p + "_KujaExpl2]",
+                    "[" + p + "_KujaExpl3]",      "[" + p + "_KujaExpl4]",          "[" + p + "_KujaExpl5]",
+                    "[" + p + "_KujaResultCaption]", "[" + p + "_KujaHouse]",       "[" + p + "_KujaDoshaStatus]",
+                    "[" + p + "_KujaDoshaNullified]", "[" + p + "_KujaDoshaResult]"};
+    };
+    const Keys kujaResources = keys({{"rKujaDoshaCheck", "rKujaExpl1", "rKujaExpl2", "rKujaExpl3", "rKujaExpl4",
+                                      "rKujaExpl5", "rKujaResult", "rKujaHouse", "rKujaDoshaPrs1", "rKujaDoshaPrs2",
+                                      "rKujaDoshaAbs", "rBlank", "rKujaRuchaka", "rKujaNullAsin", "rKujaCancAsin",
+                                      "rKujaConjJup", "rKujaConjVen", "rKujaSeen", "rKujaNotSeen"},
+                                     positions, zodiac});
+    const Keys doshaHouses{"1", "2", "4", "7", "8", "12"};
+    Keys kujaExplanations = pointers("JOKDOS.DAT", {"KUJADOSHAEXPLENATION", "NOKUJADOSHAM"});
+    Keys remedyIntros;
+    for (const std::string& h : doshaHouses) {
+        kujaExplanations.push_back("JOKDOS.DAT\tKUJADOSHAM" + h);
+        remedyIntros.push_back("rKujaDoshaRemediesIntro" + h);
+    }
+    // The remedies by house group and ascendant; where the sign rule cancels every dosha of the
+    // group (a first-house group with the ascendant in Leo, ...), none is asked.
+    const std::set<std::string> cancelled{"1/5", "4/5", "4/10", "12/3", "12/8"};
+    Keys kujaRemedies = pointers("JOKPAR.DAT", {"KUJADOSHAREMEDIES", "NOREMEDIES"});
+    for (const char* r : {"1", "4", "7", "12"})
+        for (int l = 1; l <= 12; ++l)
+            if (!cancelled.count(std::string(r) + "/" + std::to_string(l)))
+                kujaRemedies.push_back("JOKPAR.DAT\tKUJAREMEDY" + std::string(r) + "/" + std::to_string(l));
+    // Every ascendant with Mars in every sign, Jupiter and Venus apart; then Mars with Jupiter,
+    // with Venus and with the Ruchaka yoga in the first house.
+    auto kujaCases = [] {
+        std::vector<SectionCase> out;
+        for (int l = 1; l <= 12; ++l)
+            for (int m = 1; m <= 12; ++m)
+                out.push_back(sampleCase([l, m](VendralInput&, ScriptedChart& c) {
+                    c.place(10, l);
+                    c.place(5, m);
+                    c.inHouse(6, 6);
+                    c.inHouse(4, 11);
+                }));
+        for (int with : {6, 4, 0})
+            out.push_back(sampleCase([with](VendralInput& in, ScriptedChart& c) {
+                in.ReportLanguage = "MAL";
+                c.place(10, 3);
+                c.place(5, 3);
+                c.inHouse(6, 6);
+                c.inHouse(4, 11);
+                if (with) c.place(with, 3);
+                c.ruchaka = with == 0;
+            }));
+        return out;
+    };
+
+    Keys nodeHouses[2];
+    for (const std::string& h : doshaHouses) {
+        nodeHouses[0].push_back("RAHUDOSHA_H_" + h);
+        nodeHouses[1].push_back("KETUDOSHA_H_" + h);
+    }
+
+    Keys drekkanas, lagnas, lords, bits{"KXPOINTER-HOUSE1-INTRO"};
+    for (int l = 1; l <= 12; ++l) {
+        lagnas.push_back("LAGN" + std::to_string(l));
+        lords.push_back("BLORD1/" + std::to_string(l));
+        for (const char* d : {"A", "B", "C"}) drekkanas.push_back("DREKA" + std::to_string(l) + d);
+        bits.push_back(std::string("KXPOINTER-HOUSE1-BIT") + (l < 10 ? "0" : "") + std::to_string(l));
+    }
+
+    Keys transitFiles;
+    for (const char* group : {"X", "Y", "Z", "R"})
+        for (const char* g : {"M", "F"}) transitFiles.push_back(std::string("JOCHA") + group + "." + g + "AT\tTRANINTRO");
+
+    Keys dasaPointers;
+    for (const char* file : {"JODASA.MAT", "JODASA.FAT"})
+        for (int l = 0; l <= 9; ++l) {
+            dasaPointers.push_back(std::string(file) + "\tDASAHEADER" + std::to_string(l));
+            dasaPointers.push_back(std::string(file) + "\tDASA" + std::to_string(l));
+        }
+
+    Keys summaryRows{"[DPSM_DasaPeriodTitle]", "[DPSM_DasaStartingAge]"};
+    for (int k = 1; k <= 8; ++k) {
+        summaryRows.push_back("[DPSM_Dasa" + std::to_string(k) + "_Caption]");
+        summaryRows.push_back("[DPSM_Dasa" + std::to_string(k) + "_Period]");
+    }
+
+    auto favourable = [](const std::string& x, const std::string& jupiterKey, Keys resources) {
+        return SectionKeys{"", "",
+                           {"[" + x + "_Heading]", "[" + x + "_Logic]", "[" + x + "_Favourable_Age_Span]",
+                            "[" + x + "_TEMPTATION]", jupiterKey, "[" + x + "JT_TEMPTATION]"},
+                           keys({{"rAnalysisFor"}, resources}),
+                           {}};
+    };
+    auto named = [](SectionKeys s, const std::string& section, const std::string& templateName) {
+        s.section = section;
+        s.templateName = templateName;
+        return s;
+    };
+
+    return {
+        {.section = "DasaBhukti",
+         .templateName = "DASABHUKTI",
+         .rowKeys = {"[DSBK_DasaBhukti_Head]", "[DSBK_DasaBalBirth_Head]", "[DSBK_Year_Head]", "[DSBK_Month_Head]",
+                     "[DSBK_Day_Head]", "[DSBK_Days_Head]", "[DSBK_Dasa_Head]", "[DSBK_Bhukti_Head]",
+                     "[DSBK_Arambha_Head]", "[DSBK_Anthya_Head]", "[DSBK_Longivity_Head]", "<DSBK_DasaBaseYear>",
+                     "[DSBK_DasaPanet]", "<DSBK_Dasayears>", "<DSBK_Dasamonths>", "<DSBK_Dasadays>", "<DSBK_DasaTable>"},
+         .resourceKeys = keys({{"rDasaBhuktiHead", "rDasaBalBirth", "rYear", "rMonth", "rDay", "rDays", "rDasa", "rBhukti",
+                                "rArambha", "rAnthya", "rLongivity"},
+                               planets}),
+         .pointers = {},
+         .templates = {"DASABHUKTITABLE"},
+         .composerResources = keys({{"rBlank"}, range("rPlanetShort[", 1, 9)})},
+        {"DasaBhuktiPredictions", "DASABHUKTIPREDICTIONS", {"[DBPH_Heading]"}, {"rDasaApaharaEffects"}, {}},
+        {"DasaIntro", "DASAINTRO", {"[DBPI_Introduction]"}, {}, {"JODASA.MAT\tDASAINTRO", "JODASA.FAT\tDASAINTRO"}},
+        {.section = "DasaPariharam",
+         .templateName = "DASAPARIHARAM",
+         .rowKeys = {"[DREM_ENTIREPARIHARAM]", "[DREM_TEMPTATION]"},
+         .resourceKeys = {},
+         .pointers = {},
+         .templates = {"DASAPARIHARAMMAINHEADING", "DASAPARIHARAMDASAHEADING", "DASAPARIHARAMTEXT", "DASAPARIHARAMDATE"},
+         // The troubled signs and houses of the lords' lists.
+         .composerResources = keys({{"rDasaPariharam", "rDasa", "rDasaPariharamStart", "rCurrentDasaPariharam",
+                                     "rPariharaBadStar", "rPariharaBadRasi", "rPariharaBadBhava", "rPariharaBadYoga",
+                                     "rPariharaWeakMoon", "rPariharaBadDasa"},
+                                    planets, stars, range("rZodiac[", 1, 1), range("rZodiac[", 3, 12),
+                                    range("rPosition[", 1, 1), range("rPosition[", 4, 8), range("rPosition[", 12, 12)}),
+         .composerPointers = {"JODPAR.DAT\tKXPOINTER-INTRO-MAIN"}},
+        {.section = "DasaPeriodsSummary",
+         .templateName = "SUMMARY",
+         .rowKeys = summaryRows,
+         .resourceKeys = keys({{"rVimSummary", "rDasaStartingAge"}, planets}),
+         .pointers = {},
+         .extraCases =
+             [] {
+                 std::vector<SectionCase> out;
+                 for (int lord = 1; lord <= 9; ++lord)
+                     out.push_back(sampleCase([lord](VendralInput&, ScriptedChart& c) { c.firstDasaLord = lord; }));
+                 return out;
+             }},
+        {.section = "DasaPredictionsReport",
+         .templateName = "DASA",
+         .rowKeys = {"<DBPD_Dasa_Id>", "[DBPD_Dasa_HeadingCaption]", "[DBPD_Dasa_Heading]", "[DBPD_Dasa_Prediction]",
+                     "[DBPD_TEMPTATION]"},
+         .resourceKeys = {},
+         .pointers = dasaPointers,
+         // Each lord running from January 2026, for both genders; lord 0 when every dasa is over.
+         .extraCases =
+             [] {
+                 std::vector<SectionCase> out;
+                 for (int lord = 0; lord <= 9; ++lord)
+                     for (const char* gender : {"M", "F"})
+                         out.push_back(sampleCase([lord, gender](VendralInput& in, ScriptedChart& c) {
+                             in.Gender = gender;
+                             c.firstDasaLord = lord ? lord : 9;
+                             c.firstDasaStart = lord ? Calendar(2026, Calendar::JANUARY, 1) : Calendar(1850, Calendar::JANUARY, 1);
+                         }));
+                 return out;
+             }},
+        named(favourable("FVPB", "[FVPBJT_Desc]", {"rFavBusinessHeading", "rFavBusinessIntro", "rFavBusinessJTIntro"}),
+              "FavourablePeriedsForBusiness", "FAVOURABLEBUSINESSDATE"),
+        named(favourable("FVPC", "[FVPCJT_Logic]", {"rFavCareerHeading", "rFavCareerIntro", "rFavCareerJTIntro"}),
+              "FavourablePeriedsForCareer", "FAVOURABLECAREERDATE"),
+        named(favourable("FVPH", "[FVPHJT_Logic]", {"rFavHouseHeading", "rFavHouseIntro", "rFavBusinessJTIntro"}),
+              "FavourablePeriedsForHouseConstruction", "FAVOURABLEHOUSEBUILDINGDATE"),
+        named(favourable("FVPM", "[FVPMJT_Logic]", {"rFavMarriageHeading", "rFavMarriageIntro", "rFavMarriageJTIntro"}),
+              "FavourablePeriedsForMarriage", "FAVOURABLEMARRIAGEDATE"),
+        {"FavourablePerieds", "FAVOURABLEPERIODS", {"[FVP_Heading]"}, {"rFavourablePeriods"}, {}},
+        {"PermFrndChart", "PERMFRNDCHART", keys({{"[PERM_PermFrndChartCaption]"}, friendship[0]}),
+         keys({{"rPermFrndChart", "rEnemy", "rFNeutral", "rFriend"}, range("rPlanetShort[", 1, 7)}), {}},
+        {"TempFrndChart", "TEMPFRNDCHART", keys({{"[TEMP_TempFrndChartCaption]"}, friendship[1]}),
+         keys({{"rTempFrndChart", "rEnemy", "rFriend"}, range("rPlanetShort[", 1, 7)}), {}},
+        {.section = "FivefldFrndChart",
+         .templateName = "FIVEFLDFRNDCHART",
+         .rowKeys = keys({{"[FIVE_FiveFldFrndChartCaption]", "[FIVE_MithramAthiMithramCaption]"}, friendship[2]}),
+         .resourceKeys = keys({{"rFiveFldFrndChart", "rLegend", "rBitterEnemy", "rEnemy", "rFNeutral", "rFriend", "rIntimate"},
+                               range("rPlanetShort[", 1, 7)}),
+         .pointers = {},
+         .extraCases =
+             [] {
+                 std::vector<SectionCase> out;
+                 for (const char* language : {"TAM", "MAL", "TEL"})
+                     out.push_back(sampleCase([language](VendralInput& in, ScriptedChart&) { in.ReportLanguage = language; }));
+                 return out;
+             }},
+        {"LordOfHouses", "LORDSOFHOUSES",
+         keys({{"[LOHO_Header]", "[LOHO_Bhava]", "[LOHO_Kendra]", "[LOHO_Panaparam]", "[LOHO_Apoklima]", "[LOHO_Trikonam]"},
+               range("[LOHO_Num", 1, 12), range("[LOHO_Plan", 1, 12)}),
+         keys({{"rLordsHouses", "rBhavaLord", "rKendra", "rPanaparam", "rApoklima", "rTrikonam"}, positions, seven}),
+         {}},
+        {"BeneficMaleficPlanets", "BENMALPLANETS",
+         keys({{"[BAMP_Header]", "[BAMP_Text1]", "[BAMP_Text2]", "[BAMP_Text3]", "[BAMP_Text4]", "[BAMP_Text5]",
+                "[BAMP_AnalHead]", "[BAMP_Planet]", "[BAMP_Lordship]", "[BAMP_Nature]"},
+               range("[BAMP_Planet", 1, 9), range("[BAMP_Type", 1, 9), range("[BAMP_Exp", 1, 8), lordshipRows,
+               range("[BAMP_Nature", 1, 7)}),
+         keys({{"rBenMalPlanets", "rAreNaturalBenefics", "rHasPakshaBala", "rWithPaksha", "rWithoutPaksha",
+                "rMerTurnMalefic", "rMerMalefic", "rMerNotMalefic", "rBenefic", "rMalefic", "rNeutral", "rBenMalAnalysis",
+                "rPlanet", "rLordships", "rNature"},
+               planets, numbered("rBenMalExpl", 1, 8)}),
+         {}},
+        {.section = "Combustion",
+         .templateName = "COMBUSTION",
+         .rowKeys = keys({{"[COMB_MoudhyamCheck]", "[COMB_MoudhyamExpl]", "[COMB_MoudhyamResult]"},
+                          perBody("[COMB_", "MoudhyamResult]", 1, 7)}),
+         .resourceKeys = keys({{"rMoudhyamCheck", "rMoudhyamExpl", "rIsInMoudhyam", "rNoMoudhyam"}, range("rPlanet[", 1, 1),
+                               range("rPlanet[", 3, 7)}),
+         .pointers = {},
+         // Each planet beside the Sun, and none.
+         .extraCases =
+             [] {
+                 std::vector<SectionCase> out;
+                 for (int body = 0; body <= 7; ++body)
+                     out.push_back(sampleCase([body](VendralInput&, ScriptedChart& c) {
+                         for (int b = 1; b <= 9; ++b) c.place(b, b);
+                         if (body) c.place(body, 2);
+                     }));
+                 return out;
+             }},
+        {"PlanetToHouseAspects", "PLANTOHOUSEASPECTS", keys({aspectRows("[PTHA_", "Aspect")}),
+         keys({{"rPlanToHouseAspects", "rAspects"}, seven, positions}), {}},
+        {"PlanetToPlanetAspects", "PLANTOPLANASPECTS", keys({aspectRows("[PTPA_", "Aspect")}),
+         keys({{"rPlanToPlanAspects", "rAspects"}, range("rPlanet[", 1, 10)}), {}},
+        {"PlanetoryConjunctions", "PLANCONJUNCTIONS", keys({aspectRows("[PCON_", "Conjunct")}),
+         keys({{"rPlanConjunction", "rConjuncts"}, range("rPlanet[", 1, 10)}), {}},
+        {.section = "GrahaYuddha",
+         .templateName = "GRAHAYUDDHA",
+         .rowKeys = keys({{"[GRAH_GrahaYuddha]", "[GRAH_YuddhaExpl1]", "[GRAH_YuddhaExpl2]", "[GRAH_YuddhaExpl5]",
+                           "[GRAH_GrahaYuddhaResult]"},
+                          perBody("[GRAH_", "GrahaYuddhaResult]", 1, 7)}),
+         .resourceKeys = keys({{"rGrahaYuddha", "rYuddhaExpl1", "rYuddhaExpl2", "rYuddhaExpl5", "rPlanetWins",
+                                "rPlanetLoses", "rNoYuddha"},
+                               seven}),
+         .pointers = {},
+         .extraCases = [] { return std::vector<SectionCase>{sampleCase([](VendralInput&, ScriptedChart&) {})}; }},
+        {.section = "KujaDoshaCheck",
+         .templateName = "KUJADOSHACHECK",
+         .rowKeys = keys({kujaRows("KUJA"), {"[KUJA_TEMPTATION]"}}),
+         .resourceKeys = kujaResources,
+         .pointers = {},
+         .extraCases = kujaCases},
+        {.section = "KujadoshaSpecial",
+         .templateName = "KUJADOSHASPECIAL",
+         .rowKeys = keys({kujaRows("KUJS"),
+                          {"[KUJS_ExplainCaption]", "[KUJS_KujadoshaExplanation]", "[KUJS_RemediesIntro]",
+                           "[KUJS_RemediesCaption]", "[KUJS_KujadoshaRemedies]"}}),
+         .resourceKeys = keys({kujaResources, remedyIntros}),
+         .pointers = keys({kujaExplanations, kujaRemedies}),
+         .extraCases = kujaCases},
+        {.section = "KujadoshaSpecialTemptation",
+         .templateName = "KUJADOSHASPECIALTEMPTATION",
+         .rowKeys = keys({kujaRows("KUJS"),
+                          {"[KUJS_ExplainCaption]", "[KUJS_KujadoshaExplanation]", "[KUJS_RemediesCaption]",
+                           "[KUJA_REMEDYTEMPTATION]", "[KUJS_KujadoshaRemedies]", "[KUJA_TEMPTATION]"}}),
+         .resourceKeys = kujaResources,
+         .pointers = keys({kujaExplanations, pointers("JOKPAR.DAT", {"KUJADOSHAREMEDIES", "NOREMEDIES"})}),
+         .extraCases = kujaCases},
+        {.section = "RahuKetuDoshastTemptation",
+         .templateName = "RAHUKETUDOSHASTTEMPTATION",
+         .rowKeys = {"[RKDS_RahuKetuDosha]", "[RKDS_RahuKetuIntro]", "[RKDS_RahuDoshaTitle]", "[RKDS_RahuDoshaData]",
+                     "[RKDS_RahuJupException]", "[RKDS_RahuRemedyTitle]", "[RAHU_REMEDYTEMPTATION]",
+                     "[RKDS_RahuRemedyData]", "[RKDS_KetuDoshaTitle]", "[RKDS_KetuDoshaData]", "[RKDS_KetuJupException]",
+                     "[RKDS_KetuRemedyTitle]", "[KETU_REMEDYTEMPTATION]", "[RKDS_KetuRemedyData]"},
+         .resourceKeys = {},
+         .pointers = pointers("JORKDOS.DAT",
+                              keys({{"RAHUKETUTITLE", "RAHUKETUINTRO", "RAHUDOSHATITLE", "NORAHUDOSHA", "RAHUJUPASSOCIATION",
+                                     "RAHUJUPASPECT", "NOJUPEXCEPTION", "RAHUDOSHAREMEDYTITLE", "NORAHUDOSHAREMEDIES",
+                                     "KETUDOSHATITLE", "NOKETUDOSHA", "KETUDOSHAREMEDYTITLE", "NOKETUDOSHAREMEDIES"},
+                                    nodeHouses[0], nodeHouses[1]})),
+         // Rahu in every house, Ketu opposite, Jupiter with Rahu, aspecting it or apart.
+         .extraCases =
+             [] {
+                 std::vector<SectionCase> out;
+                 for (int h = 1; h <= 12; ++h)
+                     for (int jupiter : {0, 4, 10})
+                         out.push_back(sampleCase([h, jupiter](VendralInput&, ScriptedChart& c) {
+                             c.inHouse(8, h);
+                             c.inHouse(9, (h + 5) % 12 + 1);
+                             c.inHouse(6, (h + jupiter - 1) % 12 + 1);
+                         }));
+                 return out;
+             }},
+        {"GrahaDosha", "GRAHADOSHA", {"[GRDS_GrahaDoshaRemedies]"}, {"rGrahaDoshaRemedies"}, {}},
+        {.section = "Yogas",
+         .templateName = "YOGAS",
+         .rowKeys = {"[YOGA_YogaCaption]", "[YOGA_YogaDescription]", "[YOGA_YogaContent]", "[YOGA_TEMPTATION]"},
+         .resourceKeys = {"rSpcCombPlanets", "rNoYogas"},
+         .pointers = {"JOYOGS.FAT\tYOGINTRO"},
+         .extraCases =
+             [] {
+                 std::vector<SectionCase> out;
+                 for (int n = 0; n <= 3; ++n)
+                     out.push_back(sampleCase([n](VendralInput&, ScriptedChart& c) {
+                         for (int k = 0; k < n; ++k) c.yogaTexts.push_back("Yoga " + std::to_string(k));
+                     }));
+                 return out;
+             }},
+        {.section = "YogiKarakaAruda",
+         .templateName = "YOGIKARAKAARUDA",
+         .rowKeys = {"[AKYA_YogiPointCaption]", "[AKYA_YogiStarCaption]", "[AKYA_YogiPlanetCaption]",
+                     "[AKYA_DuplicateYogiCaption]", "[AKYA_AvayogiStarCaption]", "[AKYA_AvayogiPlanetCaption]",
+                     "[AKYA_AtmaKarakaCaption]", "[AKYA_KarakamsaCaption]", "[AKYA_AmatyaKarakaCaption]",
+                     "[AKYA_LagnaPadaCaption]", "[AKYA_DhanaPadaCaption]", "<AKYA_YogiPointVal>", "<AKYA_YogiStarVal>",
+                     "<AKYA_YogiPlanetVal>", "<AKYA_DuplicateYogiVal>", "<AKYA_AvayogiStarVal>",
+                     "<AKYA_AvayogiPlanetVal>", "<AKYA_AtmaKarakaVal>", "<AKYA_KarakamsaVal>", "<AKYA_AmatyaKarakaVal>",
+                     "<AKYA_LagnaPadaVal>", "<AKYA_DhanaPadaVal>"},
+         .resourceKeys = keys({{"rYogiPoint", "rYogiStar", "rYogiPlanet", "rDuplicateYogi", "rAvayogiStar", "rPlanet",
+                                "rAtmaKaraka", "rKarakamsa", "rAmatyaKaraka", "rLagnaPada", "rDhanaPada"},
+                               stars, planets, zodiac}),
+         .pointers = {},
+         .extraCases =
+             [] {
+                 std::vector<SectionCase> out;
+                 for (int k = 1; k <= 27; ++k)
+                     out.push_back(sampleCase([k](VendralInput&, ScriptedChart& c) {
+                         c.yogiStar = c.avayogiStar = k;
+                         c.yogiPlanet = c.duplicateYogi = c.avayogiPlanet = (k - 1) % 9 + 1;
+                         c.atmaKaraka = c.amatyaKaraka = (k - 1) % 9 + 1;
+                         c.karakamsa = (k - 1) % 12 + 1;
+                         c.jaiminiPada[1] = c.jaiminiPada[2] = (k - 1) % 12 + 1;
+                     }));
+                 return out;
+             }},
+        {.section = "PredHouse1",
+         .templateName = "PREDHOUSE",
+         .rowKeys = {"<PRDH_House_Number>", "<PRDH_House_Caption>", "[PRDH_House_Head]", "<PRDH_HousePrediction>",
+                     "[PRDH_TEMPTATION]"},
+         .resourceKeys = {"rBhavaPredHeadHouse1"},
+         .pointers = {},
+         .templates = {"PREDHOUSEREPETER"},
+         .composerPointers = keys({pointers("JOGBIT.DAT", bits), pointers("JOLAGN.DAT", lagnas),
+                                   pointers("JODREK.DAT", drekkanas), pointers("JOBLOD.DAT", lords),
+                                   pointers("JOPLAN.DAT", {"PLANET1/01", "PLANET2/01", "PLANET3/01", "PLANET4/01",
+                                                           "PLANET5/01", "PLANET6/01", "PLANET7/01", "PLANET8/01",
+                                                           "PLANET9/01"})})},
+        {"PredIntro", "PREDINTRO", {"[PRDI_PredictionIntro]"}, {}, {"JOAMUK.DAT\tPREDINTRO"}},
+        {"GeneralPredictions", "GENERALPREDICTIONS", {"[GNPR_BhavaPredictions]"}, {"rBhavaPredictions"}, {}},
+        {"Pariharam", "PARIHARAM", {"[REMD_HEADING]"}, {"rPariharam"}, {}},
+        {"AshtakaVargaPredictionIntroduction", "ASHTAKAVARGA",
+         {"[ASHI_AshtakaVargaCaption]", "[ASHI_AshtakaVargaText]", "[ASHI_TEMPTATION]"}, {"rAshtakavarga"},
+         {"ASHTAOWN.DAT\tKXPOINTER-ASHTA-INTRO"}},
+        {"AshtakaVargaPredictions", "ASHTAKAVARGAPREDICTIONS", {"[ASHV_AshtakaVargaCaption]"}, {"rAshtaPred"}, {}},
+        {.section = "TransitForcast",
+         .templateName = "TRANSITFORECAST",
+         .rowKeys = {"[TRAF_Name]", "[TRAF_BirthRasi]", "[TRAF_BirthStar]", "<TRAF_NameValue>", "[TRAF_Rasi]",
+                     "[TRAF_Star]", "[TRAF_Intro]", "[TRAF_GenderValue]", "[TRAF_TranPosPlanet]", "<TRAF_CurrentDate>",
+                     "[TRAF_CurrentMonth]", "<TRAF_CurrentYear>", "[TRAF_Ayanamsa]", "[TRAF_AyanamsaValue]",
+                     "[TRAF_TransitForecast]", "[TRAF_TEMPTATION]"},
+         .resourceKeys = keys({{"rName", "rBirthRasi", "rBirthStar", "rMale", "rFemale", "rTranPosPlanet", "rAyanamsa",
+                                "rTransitForecast"},
+                               zodiac, stars, range("rMonth[", 1, 12), range("rAyanamsa[", 0, 5)}),
+         .pointers = transitFiles,
+         // Each age group for both genders; each month of the year, Moon sign and ayanamsa.
+         .extraCases =
+             [] {
+                 std::vector<SectionCase> out;
+                 const int ages[4] = {5, 15, 25, 45};
+                 for (int a : ages)
+                     for (const char* g : {"M", "F"})
+                         out.push_back(sampleCase([g](VendralInput& in, ScriptedChart&) { in.Gender = g; },
+                                                  Calendar(1980 + a, Calendar::JUNE, 1)));
+                 for (int m = 0; m < 12; ++m)
+                     out.push_back(sampleCase(
+                         [m](VendralInput& in, ScriptedChart& c) {
+                             c.rasi = m + 1;
+                             in.AyanamsaSetting = std::to_string(m % 6);
+                         },
+                         Calendar(2026, m, 1)));
+                 return out;
+             }},
+    };
+}
+
+// --- End of the dasa-to-transit listing ------------------------------------------------------
+
 std::vector<SectionKeys> allSections() {
     std::vector<SectionKeys> all;
-    for (auto listing : {birthToChartSections}) {
+    for (auto listing : {birthToChartSections, dasaToTransitSections}) {
         std::vector<SectionKeys> part = listing();
         all.insert(all.end(), part.begin(), part.end());
     }
@@ -337,6 +754,12 @@ TEST_F(SectionKeysTest, SectionsAskForExactlyTheirListedKeys) {
             const auto rows = v.callSection(s.section);
             if (rows) collect(*rows, asked);
         }
+        if (s.extraCases)
+            for (const SectionCase& c : s.extraCases()) {
+                Vendral v(c.in, ScriptedAstroSource::factory(c.chart), fixedClock(c.now));
+                const auto rows = v.callSection(s.section);
+                if (rows) collect(*rows, asked);
+            }
         const std::set<std::string> rowKeys(s.rowKeys.begin(), s.rowKeys.end());
         EXPECT_EQ(asked.rowKeys, rowKeys) << s.section;
         std::set<std::string> resources;
@@ -375,7 +798,11 @@ bool checklistExists(const std::string& name) {
 
 // What the data set's checklists lack of the lists above, and the template keys that no listed
 // row fills. Each known difference has been reported to the data set; any other fails.
-const std::set<std::string> kKnownChecklistDifferences{};
+const std::set<std::string> kKnownChecklistDifferences{
+    // The remedy-temptation form of the Kuja dosha has no remedies introduction row; its
+    // template keeps the placeholder of the full form.
+    "ENG-template-keys.txt has KUJADOSHASPECIALTEMPTATION [KUJS_RemediesIntro], which no row fills",
+};
 
 TEST(SectionKeys, ChecklistsHoldEveryListedKey) {
     std::vector<std::string> differences;
@@ -385,7 +812,7 @@ TEST(SectionKeys, ChecklistsHoldEveryListedKey) {
         std::set<std::string> have;
         for (const std::string& k : checklist("ENG-rc-keys.txt")) have.insert(keyForm(k));
         for (const SectionKeys& s : sections)
-            for (const std::string& k : s.resourceKeys)
+            for (const std::string& k : keys({s.resourceKeys, s.composerResources}))
                 // "rBlank" is the empty text even where the resources lack it.
                 if (!have.count(keyForm(k)) && keyForm(k) != "RBLANK") differences.push_back("ENG-rc-keys.txt lacks " + trim(k));
     }
@@ -393,7 +820,7 @@ TEST(SectionKeys, ChecklistsHoldEveryListedKey) {
         const std::vector<std::string> lines = checklist("ENG-pointers.txt");
         const std::set<std::string> have(lines.begin(), lines.end());
         for (const SectionKeys& s : sections)
-            for (const std::string& p : s.pointers)
+            for (const std::string& p : keys({s.pointers, s.composerPointers}))
                 if (!have.count(p)) differences.push_back("ENG-pointers.txt lacks " + replaceAll(p, "\t", " "));
     }
     if (checklistExists("ENG-template-keys.txt")) {
