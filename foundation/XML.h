@@ -17,6 +17,9 @@ public:
     // Writes the text as one line (to standard error: standard output is kept for programs' own
     // output).
     static void echo(std::string_view text);
+    // The text with "&", "<", ">", the double quote and the apostrophe written as entities, so a
+    // value can stand inside an element or an attribute.
+    static std::string escape(std::string_view text);
 };
 
 }  // namespace hv

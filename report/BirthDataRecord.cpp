@@ -1,22 +1,8 @@
 #include "report/BirthDataRecord.h"
 
-namespace hv {
+#include "foundation/XML.h"
 
-std::string BirthDataRecord::xmlEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+namespace hv {
 
 std::string BirthDataRecord::make(const VendralInput& in, const ReportRunContext& context) {
     std::string r = "<DT>";
@@ -24,7 +10,7 @@ std::string BirthDataRecord::make(const VendralInput& in, const ReportRunContext
         r += '<';
         r += tag;
         r += '>';
-        r += xmlEscape(value);
+        r += XML::escape(value);
         r += "</";
         r += tag;
         r += '>';

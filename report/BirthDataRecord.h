@@ -15,8 +15,6 @@ namespace hv {
 class BirthDataRecord {
 public:
     static std::string make(const VendralInput& in, const ReportRunContext& context);
-    // "&", "<", ">", double and single quote as entities; other bytes unchanged.
-    static std::string xmlEscape(std::string_view text);
 };
 
 }  // namespace hv

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "foundation/JavaText.h"
+#include "foundation/XML.h"
+
 namespace hv::viewer {
 
 namespace {
@@ -33,28 +36,9 @@ void appendUtf8(std::string& out, unsigned long cp) {
 
 }  // namespace
 
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string lowerAscii(std::string_view text) { return toLowerAscii(text); }
 
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+std::string escapeHtml(std::string_view text) { return XML::escape(text); }
 
 std::string decodeEntities(std::string_view text) {
     static const std::map<std::string, unsigned long, std::less<>> named{

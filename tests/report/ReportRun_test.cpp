@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/JavaText.h"
+#include "foundation/XML.h"
 #include "platform/CommandLine.h"
 #include "report/BirthDataRecord.h"
 #include "report/ReportLog.h"
@@ -217,7 +218,7 @@ TEST_F(ReportRunTest, RecordValuesAreEscapedAndStayOneArgument) {
     ASSERT_FALSE(logged.empty());
     logged.erase(logged.begin());  // the program word
     EXPECT_EQ(logged, run->viewerArguments(index));
-    EXPECT_EQ(BirthDataRecord::xmlEscape("a&b<c>d\"e'f\xC3\xA9"), "a&amp;b&lt;c&gt;d&quot;e&apos;f\xC3\xA9");
+    EXPECT_EQ(XML::escape("a&b<c>d\"e'f\xC3\xA9"), "a&amp;b&lt;c&gt;d&quot;e&apos;f\xC3\xA9");
 }
 
 // Fault mended: a log without a readable count stopped every later report; it now counts as 0.
