@@ -5,20 +5,12 @@
 #include "astro/chart/Ephemeris.h"
 #include "astro/chart/KxJMCalc.h"
 #include "astro/chart/TkxJCore.h"
+#include "bench/KochiBirth.h"
 #include "bench/StderrSilencer.h"
 
 namespace {
 
-hv::TkxJCoreInput kochi() {
-    hv::TkxJCoreInput in;
-    in.Ayanamsa = "0";
-    hv::PersonalData& p = in.BirthDet.person;
-    p.BirthYear = 1990, p.BirthMonth = 5, p.BirthDay = 17, p.BirthHour = 6, p.BirthMinute = 30;
-    p.TimeZoneHour = 5, p.TimeZoneMin = 30, p.TimeZoneDir = "E";
-    p.LatDegree = 10, p.LatMinute = 1, p.LatDirection = "N";
-    p.LongDegree = 76, p.LongMinute = 16, p.LongDirection = "E";
-    return in;
-}
+using hv::bench::kochi;
 
 void BM_ChartFromBirthRecord(benchmark::State& state) {
     hv::TkxJCoreInput in = kochi();

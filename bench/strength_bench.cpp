@@ -7,19 +7,14 @@
 #include "astro/chart/TkxJCore.h"
 #include "astro/engine/TkxBhavabala.h"
 #include "astro/engine/TkxShadbala.h"
+#include "bench/KochiBirth.h"
 #include "bench/StderrSilencer.h"
 
 namespace {
 
 std::unique_ptr<hv::TkxJCore> kochiChart() {
-    hv::TkxJCoreInput in;
-    in.Ayanamsa = "0";
+    hv::TkxJCoreInput in = hv::bench::kochi();
     in.MercuryBeneficMethodForBhavaBala = 1;
-    hv::PersonalData& p = in.BirthDet.person;
-    p.BirthYear = 1990, p.BirthMonth = 5, p.BirthDay = 17, p.BirthHour = 6, p.BirthMinute = 30;
-    p.TimeZoneHour = 5, p.TimeZoneMin = 30, p.TimeZoneDir = "E";
-    p.LatDegree = 10, p.LatMinute = 1, p.LatDirection = "N";
-    p.LongDegree = 76, p.LongMinute = 16, p.LongDirection = "E";
     hv::bench::StderrSilencer quiet;
     return std::make_unique<hv::TkxJCore>(in);
 }
