@@ -209,6 +209,25 @@ TEST_F(DasaSections, RemediesLookOnlyAtDasasEndingAfterNowBetweenTheFifthAndEigh
     }
 }
 
+TEST_F(DasaSections, RemedyTextsComeFromTheFileOfTheChartStyle) {
+    // The fixture holds the Kerala style file and the plain one, not the South Indian one; style
+    // 0 reads the plain one.
+    struct Case {
+        const char* language;
+        int chartStyle;
+        size_t criticals;
+    };
+    const Case cases[] = {{"ENG", 1, 0}, {"ENG", 2, 1}, {"ENG", 0, 0}};
+    for (const Case& c : cases) {
+        messages->clear();
+        VendralInput in = test::sampleRequest();
+        in.ReportLanguage = c.language;
+        in.ChartStyle = c.chartStyle;
+        ASSERT_TRUE(content(lastDasaChart(7, 4), in, kLastDasaNow).DasaPariharam().has_value());
+        EXPECT_EQ(messages->criticals().size(), c.criticals) << c.language << " " << c.chartStyle;
+    }
+}
+
 TEST_F(DasaSections, ByNameTheRemediesOfAnUntroubledChartGiveNoArray) {
     Vendral v = content(lastDasaChart(7, 1), test::sampleRequest(), kLastDasaNow);
     EXPECT_FALSE(v.callSection("DasaPariharam").has_value());
