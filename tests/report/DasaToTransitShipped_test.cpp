@@ -98,10 +98,7 @@ TEST_F(DasaToTransitShipped, EverySectionFillsItsTemplate) {
             // the request asks for.
             const std::string name = step;
             if ((name == "DasaPariharam" || name == "FavourablePeriedsForMarriage") && !h.ReportList().count(step)) continue;
-            std::string text = visible(h.ReportList()[step]);
-            // The shipped template of the remedy-temptation form still holds the remedies
-            // introduction of the full form, which no row of this form fills (reported).
-            if (name == "KujadoshaSpecialTemptation") text = replaceAll(text, "[KUJS_RemediesIntro]", "");
+            const std::string text = visible(h.ReportList()[step]);
             EXPECT_FALSE(trim(text).empty()) << step;
             std::smatch m;
             EXPECT_FALSE(std::regex_search(text, m, unfilled)) << step << ": " << m.str() << " in\n" << text;

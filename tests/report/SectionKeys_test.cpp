@@ -798,11 +798,7 @@ bool checklistExists(const std::string& name) {
 
 // What the data set's checklists lack of the lists above, and the template keys that no listed
 // row fills. Each known difference has been reported to the data set; any other fails.
-const std::set<std::string> kKnownChecklistDifferences{
-    // The remedy-temptation form of the Kuja dosha has no remedies introduction row; its
-    // template keeps the placeholder of the full form.
-    "ENG-template-keys.txt has KUJADOSHASPECIALTEMPTATION [KUJS_RemediesIntro], which no row fills",
-};
+const std::set<std::string> kKnownChecklistDifferences{};
 
 TEST(SectionKeys, ChecklistsHoldEveryListedKey) {
     std::vector<std::string> differences;
