@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,54 @@ TEST_F(ReportCommandTest, RepeatedReportsLeaveTheLastReportsFiles) {
     EXPECT_EQ(reportFiles().size(), 11u);
     const std::string record = slurp(out + "/birthdata.xml");
     EXPECT_NE(record.find("<LANG>MAL</LANG><CHSTYLE>3</CHSTYLE>"), std::string::npos) << record;
+}
+
+// The report text a reader sees: the lines that rows commented out (markers nest) removed.
+std::string visibleText(const std::string& text) {
+    static const std::regex marker("'#cmtopen|'#cmtclose");
+    std::string out;
+    int depth = 0;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it) {
+        if (depth == 0) out.append(last, (*it)[0].first);
+        depth = it->str() == "'#cmtopen" ? depth + 1 : std::max(0, depth - 1);
+        last = (*it)[0].second;
+    }
+    if (depth == 0) out.append(last, text.cend());
+    return out;
+}
+
+// Real births in every chart style, both genders and hemispheres: every text the report asks for
+// is in the shipped English files (no missing resource or pointer line, no message), and no report
+// file is left with a placeholder, an argument slot or an optional-block marker.
+TEST_F(ReportCommandTest, RealBirthsGiveFinishedEnglishReports) {
+    const struct {
+        const char *date, *time, *zone, *lat, *lon, *gender, *style;
+    } births[] = {
+        {"1990-05-17", "06:30:00", "+05:30", "10N01", "076E16", "M", "1"},
+        {"1975-11-02", "23:50:00", "-05:00", "40N43", "074W00", "F", "2"},
+        {"2003-01-09", "04:05:00", "+10:00", "33S52", "151E12", "F", "3"},
+        {"1948-08-15", "00:10:00", "+05:30", "28N36", "077E12", "M", "4"},
+        {"2015-12-31", "12:00:00", "+00:00", "51N30", "000W07", "M", "5"},
+    };
+    const std::regex unfilled("\\[[A-Z]{3,4}_[A-Za-z0-9_]+\\]|<[A-Z]{3,4}_[A-Za-z0-9_]+>|\\{dash\\}|//:|://");
+    for (const auto& b : births) {
+        SCOPED_TRACE(std::string(b.date) + " " + b.time + " style " + b.style);
+        const BenchResult r = bench({"report", "--date", b.date, "--time", b.time, "--zone", b.zone, "--lat", b.lat,
+                                     "--lon", b.lon, "--gender", b.gender, "--style", b.style, "--name", "Asha",
+                                     "--out", out});
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("\"messages\":0"), std::string::npos) << r.out;
+        const std::string err = slurp(root + "/stderr");
+        EXPECT_EQ(err.find("RcTagException"), std::string::npos) << err.substr(0, 2000);
+        EXPECT_EQ(err.find("DataPointerException"), std::string::npos) << err.substr(0, 2000);
+        for (const std::string& name : reportFiles()) {
+            if (name.rfind("HV", 0) != 0) continue;
+            const std::string text = visibleText(slurp(out + "/" + name));
+            std::smatch m;
+            EXPECT_FALSE(std::regex_search(text, m, unfilled)) << name << ": " << m.str();
+        }
+    }
 }
 
 TEST_F(ReportCommandTest, BadOptionsAreRefused) {
