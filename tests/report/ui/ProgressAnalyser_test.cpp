@@ -127,9 +127,13 @@ TEST_F(ProgressAnalyserTest, TheLogoGoesBesideTheReportFiles) {
     ProgressAnalyser* w = window();
     const std::string expected = "The picture :/images/logo.bmp cannot be read";
     const auto criticals = messages->criticals();
+    EXPECT_FALSE(QImage(QString::fromLatin1(LogoPicture::kResource)).isNull()) << "the resource archive has the logo";
+    EXPECT_FALSE(QImage(QStringLiteral(":/images/bg.gif")).isNull()) << "and the window's background";
     if (QImage(QString::fromLatin1(LogoPicture::kResource)).isNull()) {
         ASSERT_FALSE(criticals.empty());
         EXPECT_EQ(criticals.front(), expected);
+    } else {
+        EXPECT_EQ(std::find(criticals.begin(), criticals.end(), expected), criticals.end());
     }
     ASSERT_TRUE(showUntilClosed(w));
     EXPECT_EQ(launcher->recorded().size(), 1u);
