@@ -111,6 +111,8 @@ TEST(DataRoad, ProgramFolderHoldsEverySourceScrambled) {
             EXPECT_EQ(KxTextFiles::Scramble(files::readAll(built)), source);
         } else if (rel.starts_with("defaults/")) {
             EXPECT_EQ(files::readAll((program / rel).string()), source);
+        } else if (rel.starts_with("program/")) {
+            EXPECT_EQ(files::readAll((program / rel.substr(8)).string()), source);
         } else {
             const std::string built = files::readAll((program / "DATA" / rel).string());
             EXPECT_EQ(KxTextFiles::Scramble(built), source);
