@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/VisibleText.h"
+
 extern char** environ;
 
 namespace {
@@ -99,20 +101,7 @@ TEST_F(ReportCommandTest, RepeatedReportsLeaveTheLastReportsFiles) {
     EXPECT_NE(record.find("<LANG>MAL</LANG><CHSTYLE>3</CHSTYLE>"), std::string::npos) << record;
 }
 
-// The report text a reader sees: the lines that rows commented out (markers nest) removed.
-std::string visibleText(const std::string& text) {
-    static const std::regex marker("'#cmtopen|'#cmtclose");
-    std::string out;
-    int depth = 0;
-    auto last = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it) {
-        if (depth == 0) out.append(last, (*it)[0].first);
-        depth = it->str() == "'#cmtopen" ? depth + 1 : std::max(0, depth - 1);
-        last = (*it)[0].second;
-    }
-    if (depth == 0) out.append(last, text.cend());
-    return out;
-}
+using hv::test::visibleText;
 
 // Real births in every chart style, both genders and hemispheres: every text the report asks for
 // is in the shipped English files (no missing resource or pointer line, no message), and no report

@@ -12,7 +12,9 @@
 #include "report/EngineAstroSource.h"
 #include "report/SectionValues.h"
 #include "tests/report/ReportTestSupport.h"
+#include "tests/report/ShippedDataTest.h"
 #include "tests/report/SectionRowsExpect.h"
+#include "tests/support/VisibleText.h"
 
 namespace hv {
 namespace {
@@ -37,26 +39,16 @@ const char* const kSteps[] = {"PersonalDetails",
                               "StarSubLord",
                               "SudarshanaChakra"};
 
-class BirthSectionsShipped : public ::testing::Test {
+class BirthSectionsShipped : public test::ShippedDataTest {
 protected:
     void SetUp() override {
-        const char* program = std::getenv("HORAVEL_PROGRAM_DIR");
-        if (!program) GTEST_SKIP() << "no program folder";
-        const std::string data = std::string(program) + "/DATA/";
-        if (!std::filesystem::exists(data + "TPL/TEMPLATES.REP")) GTEST_SKIP() << "the data folder is not built";
-        paths::setOverride(paths::Folder::Data, data);
+        ShippedDataTest::SetUp();
+        if (IsSkipped()) return;
         test::installRegionalYear1980(box, "KxengCustomCalendar.dat");
     }
-    void TearDown() override { paths::setOverride(paths::Folder::Data, ""); }
-
-    test::Sandbox box;
-    ScopedRecordingSink messages;
 };
 
-// The text without the lines that rows without a value commented out.
-std::string visible(const std::string& text) {
-    return std::regex_replace(text, std::regex("'#cmtopen[\\s\\S]*?'#cmtclose"), "");
-}
+using test::visibleText;
 
 // The data-sign values of one chart element, in body order.
 std::vector<int> chartSigns(const std::string& text, const std::string& kind) {
@@ -93,7 +85,7 @@ TEST_F(BirthSectionsShipped, EverySectionFillsItsTemplate) {
                                   "Plu|Nod)Val(ue)?>");
         ASSERT_TRUE(std::regex_search(std::string("<td>[PERS_Name]</td> <SatVal>"), unfilled));
         for (const char* step : kSteps) {
-            const std::string text = visible(h.ReportList()[step]);
+            const std::string text = visibleText(h.ReportList()[step]);
             EXPECT_FALSE(trim(text).empty()) << step;
             std::smatch m;
             EXPECT_FALSE(std::regex_search(text, m, unfilled)) << step << ": " << m.str() << " in\n" << text;

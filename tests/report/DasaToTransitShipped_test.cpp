@@ -10,6 +10,8 @@
 #include "foundation/JavaText.h"
 #include "foundation/Paths.h"
 #include "report/EngineAstroSource.h"
+#include "tests/report/ShippedDataTest.h"
+#include "tests/support/VisibleText.h"
 #include "tests/report/ReportTestSupport.h"
 
 namespace hv {
@@ -51,25 +53,8 @@ const char* const kSteps[] = {"DasaBhukti",
                               "AshtakaVargaPredictions",
                               "TransitForcast"};
 
-class DasaToTransitShipped : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* program = std::getenv("HORAVEL_PROGRAM_DIR");
-        if (!program) GTEST_SKIP() << "no program folder";
-        const std::string data = std::string(program) + "/DATA/";
-        if (!std::filesystem::exists(data + "TPL/TEMPLATES.REP")) GTEST_SKIP() << "the data folder is not built";
-        paths::setOverride(paths::Folder::Data, data);
-    }
-    void TearDown() override { paths::setOverride(paths::Folder::Data, ""); }
-
-    test::Sandbox box;
-    ScopedRecordingSink messages;
-};
-
-// The text without the lines that rows without a value commented out.
-std::string visible(const std::string& text) {
-    return std::regex_replace(text, std::regex("'#cmtopen[\\s\\S]*?'#cmtclose"), "");
-}
+using DasaToTransitShipped = test::ShippedDataTest;
+using test::visibleText;
 
 TEST_F(DasaToTransitShipped, EverySectionFillsItsTemplate) {
     VendralInput woman = test::sampleRequest();
@@ -98,7 +83,7 @@ TEST_F(DasaToTransitShipped, EverySectionFillsItsTemplate) {
             // the request asks for.
             const std::string name = step;
             if ((name == "DasaPariharam" || name == "FavourablePeriedsForMarriage") && !h.ReportList().count(step)) continue;
-            const std::string text = visible(h.ReportList()[step]);
+            const std::string text = visibleText(h.ReportList()[step]);
             EXPECT_FALSE(trim(text).empty()) << step;
             std::smatch m;
             EXPECT_FALSE(std::regex_search(text, m, unfilled)) << step << ": " << m.str() << " in\n" << text;
