@@ -50,7 +50,8 @@ int UKXC::exec(const std::string& commandLine) {
     const std::string program = folder + words.front();
     words.erase(words.begin());
     platform::ProcessResult r = platform::runAndWait(program, words, folder);
-    if (!r.started) {
+    // A failure to start and a failure to wait for the helper are both reported.
+    if (!r.error.empty()) {
         Messages::showCriticalErrorMessage("UKXC failed!: " + r.error);
         return -1;
     }

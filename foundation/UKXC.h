@@ -3,8 +3,8 @@
 // operation per command word, each building its command line (the command word, then every
 // argument in double quotes), starting ukxc in the program folder and waiting until it ends.
 // Each operation returns ukxc's exit status, or -1 when ukxc could not be started or did not end
-// normally; a start failure also goes to Messages::showCriticalErrorMessage as
-// "UKXC failed!: <reason>".
+// normally; a failure to start it or to wait for it also goes to
+// Messages::showCriticalErrorMessage as "UKXC failed!: <reason>".
 #include <string>
 
 namespace hv {

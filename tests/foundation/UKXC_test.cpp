@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "foundation/Messages.h"
 #include "tests/platform/ScriptFixture.h"
 #include "tests/support/Sandbox.h"
@@ -61,6 +63,22 @@ TEST(UKXC, AMissingHelperIsReported) {
     hv::test::Sandbox sandbox;
     ScopedRecordingSink sink;
     EXPECT_EQ(UKXC::pCallUMElevate(), -1);
+    ASSERT_EQ(sink->criticals().size(), 1u);
+    EXPECT_EQ(sink->criticals()[0].rfind("UKXC failed!: ", 0), 0u);
+}
+
+TEST(UKXC, AWaitThatFailsIsReported) {
+    hv::test::Sandbox sandbox;
+    ScopedRecordingSink sink;
+    installUkxc(sandbox, 0);
+    // With SIGCHLD ignored the helper is reaped by the system, so waiting for it fails.
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGCHLD, &ignore, &previous);
+    const int status = UKXC::pCallUMElevate();
+    ::sigaction(SIGCHLD, &previous, nullptr);
+    EXPECT_EQ(status, -1);
     ASSERT_EQ(sink->criticals().size(), 1u);
     EXPECT_EQ(sink->criticals()[0].rfind("UKXC failed!: ", 0), 0u);
 }
