@@ -53,6 +53,17 @@ inline TkxJCoreInput inputFor(const Birth& b, const std::string& ayanamsa = "0")
 // Kochi, 17 May 1990, 06:30 Indian Standard Time: a morning birth just after sunrise.
 inline const Birth kKochi{1990, 5, 17, 6, 30, 0, 5, 30, "E", 0, 10, 1, "N", 76, 16, "E", "Kochi"};
 
+// Real birth moments that the tests against the ephemeris library share: both hemispheres, east
+// and west zones, before sunrise, near and at midnight.
+inline const Birth kNewYork{1975, 12, 3, 23, 50, 0, 5, 0, "W", 0, 40, 43, "N", 74, 0, "W", "New York"};  // near midnight
+inline const Birth kSydney{1988, 7, 22, 4, 15, 0, 10, 0, "E", 0, 33, 52, "S", 151, 12, "E", "Sydney"};  // before sunrise
+inline const Birth kLondon{2001, 3, 21, 0, 5, 0, 0, 0, "E", 0, 51, 30, "N", 0, 7, "W", "London"};  // after midnight
+inline const Birth kBuenosAires{1960, 1, 10, 12, 0, 0, 3, 0, "W", 0, 34, 36, "S", 58, 22, "W", "Buenos Aires"};  // noon
+inline const Birth kTokyo{2015, 10, 5, 18, 20, 0, 9, 0, "E", 0, 35, 41, "N", 139, 41, "E", "Tokyo"};  // after sunset
+inline const Birth kHonolulu{1969, 7, 20, 20, 17, 0, 10, 0, "W", 0, 21, 18, "N", 157, 51, "W", "Honolulu"};  // evening
+inline const Birth kDelhi{1947, 8, 15, 0, 0, 0, 5, 30, "E", 0, 28, 39, "N", 77, 13, "E", "Delhi"};  // midnight
+inline const Birth kHelsinki{1999, 3, 20, 23, 0, 0, 2, 0, "E", 0, 60, 10, "N", 24, 56, "E", "Helsinki"};  // equinox night
+
 // Chart records without a chart: the given longitudes (degrees) for bodies 1-21, every other body
 // 1-11 in the middle of its own sign (body b in sign b), houses counted from `referenceSign` as
 // the chart's FromRasi counts them.

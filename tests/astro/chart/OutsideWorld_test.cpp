@@ -17,17 +17,17 @@ using test::Birth;
 // Both hemispheres, east and west zones, births before sunrise, near and at midnight, summer time.
 const Birth kBirths[] = {
     test::kKochi,
-    {1975, 12, 3, 23, 50, 0, 5, 0, "W", 0, 40, 43, "N", 74, 0, "W", "New York, near midnight"},
-    {1988, 7, 22, 4, 15, 0, 10, 0, "E", 0, 33, 52, "S", 151, 12, "E", "Sydney, before sunrise"},
-    {2001, 3, 21, 0, 5, 0, 0, 0, "E", 0, 51, 30, "N", 0, 7, "W", "London, after midnight"},
-    {1960, 1, 10, 12, 0, 0, 3, 0, "W", 0, 34, 36, "S", 58, 22, "W", "Buenos Aires, noon"},
-    {2015, 10, 5, 18, 20, 0, 9, 0, "E", 0, 35, 41, "N", 139, 41, "E", "Tokyo, after sunset"},
+    test::kNewYork,
+    test::kSydney,
+    test::kLondon,
+    test::kBuenosAires,
+    test::kTokyo,
     {1980, 12, 21, 8, 0, 0, 1, 0, "E", 0, 59, 55, "N", 10, 45, "E", "Oslo, winter, before sunrise"},
-    {1969, 7, 20, 20, 17, 0, 10, 0, "W", 0, 21, 18, "N", 157, 51, "W", "Honolulu, evening"},
+    test::kHonolulu,
     {2010, 2, 14, 5, 30, 0, 2, 0, "E", 0, 33, 55, "S", 18, 25, "E", "Cape Town, before sunrise"},
-    {1947, 8, 15, 0, 0, 0, 5, 30, "E", 0, 28, 39, "N", 77, 13, "E", "Delhi, midnight"},
+    test::kDelhi,
     {1985, 7, 4, 14, 0, 0, 5, 0, "W", 1, 40, 43, "N", 74, 0, "W", "New York, summer time"},
-    {1999, 3, 20, 23, 0, 0, 2, 0, "E", 0, 60, 10, "N", 24, 56, "E", "Helsinki, equinox night"},
+    test::kHelsinki,
 };
 
 // Library body numbers of chart bodies 1-8 (Ketu is the node's opposite point).

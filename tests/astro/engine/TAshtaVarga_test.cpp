@@ -101,9 +101,9 @@ TEST(TAshtaVarga, EveryQueryStandsAlone) {
 TEST(TAshtaVarga, RealChartsKeepTheFixedTotals) {
     const test::Birth births[] = {
         test::kKochi,
-        {1975, 12, 3, 23, 50, 0, 5, 0, "W", 0, 40, 43, "N", 74, 0, "W", "New York"},
-        {1988, 7, 22, 4, 15, 0, 10, 0, "E", 0, 33, 52, "S", 151, 12, "E", "Sydney"},
-        {1960, 1, 10, 12, 0, 0, 3, 0, "W", 0, 34, 36, "S", 58, 22, "W", "Buenos Aires"},
+        test::kNewYork,
+        test::kSydney,
+        test::kBuenosAires,
     };
     const int totals[8] = {0, 49, 48, 54, 52, 39, 56, 39};
     for (const test::Birth& b : births) {

@@ -17,11 +17,11 @@ using test::Birth;
 
 const Birth kBirths[] = {
     test::kKochi,
-    {1975, 12, 3, 23, 50, 0, 5, 0, "W", 0, 40, 43, "N", 74, 0, "W", "New York"},
-    {1988, 7, 22, 4, 15, 0, 10, 0, "E", 0, 33, 52, "S", 151, 12, "E", "Sydney"},
-    {2001, 3, 21, 0, 5, 0, 0, 0, "E", 0, 51, 30, "N", 0, 7, "W", "London"},
-    {2015, 10, 5, 18, 20, 0, 9, 0, "E", 0, 35, 41, "N", 139, 41, "E", "Tokyo"},
-    {1947, 8, 15, 0, 0, 0, 5, 30, "E", 0, 28, 39, "N", 77, 13, "E", "Delhi"},
+    test::kNewYork,
+    test::kSydney,
+    test::kLondon,
+    test::kTokyo,
+    test::kDelhi,
 };
 
 double norm(double x) { return x - 360 * std::floor(x / 360); }
