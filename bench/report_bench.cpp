@@ -51,6 +51,14 @@ void fillEverySection(hv::Horavel& h) {
     }
 }
 
+// The report tests' data in a private folder; messages recorded, diagnostics silenced.
+struct ReportFixture {
+    ReportFixture() { hv::test::installReportFixture(box); }
+    hv::test::Sandbox box;
+    hv::ScopedRecordingSink messages;
+    hv::bench::StderrSilencer quiet;
+};
+
 std::unique_ptr<hv::Horavel> preparedFacade() {
     auto h = std::make_unique<hv::Horavel>();
     h->Input = request();
@@ -61,46 +69,37 @@ std::unique_ptr<hv::Horavel> preparedFacade() {
 }
 
 void BM_FacadeFillsEverySection(benchmark::State& state) {
-    hv::test::Sandbox box;
-    hv::test::installReportFixture(box);
-    hv::ScopedRecordingSink messages;  // sections without content yet are reported here
-    hv::bench::StderrSilencer quiet;
+    ReportFixture f;
     for (auto _ : state) {
         auto h = preparedFacade();
         fillEverySection(*h);
         benchmark::DoNotOptimize(h->ReportList().size());
-        messages->clear();
+        f.messages->clear();
     }
 }
 BENCHMARK(BM_FacadeFillsEverySection)->Unit(benchmark::kMicrosecond);
 
 // The same facade filling the sections again: the resource files are already read.
 void BM_SectionsWithResourcesRead(benchmark::State& state) {
-    hv::test::Sandbox box;
-    hv::test::installReportFixture(box);
-    hv::ScopedRecordingSink messages;
-    hv::bench::StderrSilencer quiet;
+    ReportFixture f;
     auto h = preparedFacade();
     fillEverySection(*h);
     for (auto _ : state) {
         fillEverySection(*h);
         benchmark::DoNotOptimize(h->ReportList().size());
-        messages->clear();
+        f.messages->clear();
     }
 }
 BENCHMARK(BM_SectionsWithResourcesRead)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportFilesOfOneReport(benchmark::State& state) {
-    hv::test::Sandbox box;
-    hv::test::installReportFixture(box);
-    hv::ScopedRecordingSink messages;
-    hv::bench::StderrSilencer quiet;
+    ReportFixture f;
     auto h = preparedFacade();
     fillEverySection(*h);
     h->printPreview = hv::Horavel::sectionStepNames();
     for (auto _ : state) {
         for (const std::string& writer : hv::Horavel::reportWriterNames())
-            h->CallMemberFunction(writer, {box.temp() + writer + ".htm"});
+            h->CallMemberFunction(writer, {f.box.temp() + writer + ".htm"});
     }
 }
 BENCHMARK(BM_ReportFilesOfOneReport)->Unit(benchmark::kMicrosecond);
