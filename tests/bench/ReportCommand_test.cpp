@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/data/Languages.h"
 #include "tests/support/VisibleText.h"
 
 extern char** environ;
@@ -103,10 +104,11 @@ TEST_F(ReportCommandTest, RepeatedReportsLeaveTheLastReportsFiles) {
 
 using hv::test::visibleText;
 
-// Real births in every chart style, both genders and hemispheres: every text the report asks for
-// is in the shipped English files (no missing resource or pointer line, no message), and no report
-// file is left with a placeholder, an argument slot or an optional-block marker.
-TEST_F(ReportCommandTest, RealBirthsGiveFinishedEnglishReports) {
+// Real births in every chart style, both genders and hemispheres, in every complete language: every
+// text the report asks for is in the shipped files of the language (no missing resource or pointer
+// line, no message), and no report file is left with a placeholder, an argument slot or an
+// optional-block marker.
+TEST_F(ReportCommandTest, RealBirthsGiveFinishedReportsInEveryCompleteLanguage) {
     const struct {
         const char *date, *time, *zone, *lat, *lon, *gender, *style;
     } births[] = {
@@ -115,23 +117,28 @@ TEST_F(ReportCommandTest, RealBirthsGiveFinishedEnglishReports) {
         {"2003-01-09", "04:05:00", "+10:00", "33S52", "151E12", "F", "3"},
         {"1948-08-15", "00:10:00", "+05:30", "28N36", "077E12", "M", "4"},
         {"2015-12-31", "12:00:00", "+00:00", "51N30", "000W07", "M", "5"},
+        {"1921-04-14", "18:45:00", "+05:30", "13N05", "080E17", "F", "1"},
     };
     const std::regex unfilled("\\[[A-Z]{3,4}_[A-Za-z0-9_]+\\]|<[A-Z]{3,4}_[A-Za-z0-9_]+>|\\{dash\\}|//:|://");
-    for (const auto& b : births) {
-        SCOPED_TRACE(std::string(b.date) + " " + b.time + " style " + b.style);
-        const BenchResult r = bench({"report", "--date", b.date, "--time", b.time, "--zone", b.zone, "--lat", b.lat,
-                                     "--lon", b.lon, "--gender", b.gender, "--style", b.style, "--name", "Asha",
-                                     "--out", out});
-        ASSERT_EQ(r.status, 0) << r.out;
-        EXPECT_NE(r.out.find("\"messages\":0"), std::string::npos) << r.out;
-        const std::string err = slurp(root + "/stderr");
-        EXPECT_EQ(err.find("RcTagException"), std::string::npos) << err.substr(0, 2000);
-        EXPECT_EQ(err.find("DataPointerException"), std::string::npos) << err.substr(0, 2000);
-        for (const std::string& name : reportFiles()) {
-            if (name.rfind("HV", 0) != 0) continue;
-            const std::string text = visibleText(slurp(out + "/" + name));
-            std::smatch m;
-            EXPECT_FALSE(std::regex_search(text, m, unfilled)) << name << ": " << m.str();
+    const auto languages = hv::test::fullCheckLanguages();
+    ASSERT_FALSE(languages.empty());
+    for (const std::string& language : languages) {
+        for (const auto& b : births) {
+            SCOPED_TRACE(language + " " + b.date + " " + b.time + " style " + b.style);
+            const BenchResult r = bench({"report", "--date", b.date, "--time", b.time, "--zone", b.zone, "--lat", b.lat,
+                                         "--lon", b.lon, "--gender", b.gender, "--style", b.style, "--name", "Asha",
+                                         "--lang", language, "--out", out});
+            ASSERT_EQ(r.status, 0) << r.out;
+            EXPECT_NE(r.out.find("\"messages\":0"), std::string::npos) << r.out;
+            const std::string err = slurp(root + "/stderr");
+            EXPECT_EQ(err.find("RcTagException"), std::string::npos) << err.substr(0, 2000);
+            EXPECT_EQ(err.find("DataPointerException"), std::string::npos) << err.substr(0, 2000);
+            for (const std::string& name : reportFiles()) {
+                if (name.rfind("HV", 0) != 0) continue;
+                const std::string text = visibleText(slurp(out + "/" + name));
+                std::smatch m;
+                EXPECT_FALSE(std::regex_search(text, m, unfilled)) << name << ": " << m.str();
+            }
         }
     }
 }

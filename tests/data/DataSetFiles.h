@@ -15,6 +15,7 @@
 #include "foundation/Paths.h"
 #include "foundation/KxTextFiles.h"
 #include "foundation/kxConstants.h"
+#include "tests/data/Languages.h"
 
 namespace hv::test {
 
@@ -46,6 +47,29 @@ inline std::vector<std::pair<std::string, std::string>> checklistPairs(const std
         if (tab != std::string::npos) pairs.emplace_back(trim(line.substr(0, tab)), trim(line.substr(tab + 1)));
     }
     return pairs;
+}
+
+// The resource keys that a language's files must hold: file name to keys. English holds the keys of
+// ENG-rc-keys.txt in HRVLENG.RC; every other language holds them too, changed by REGIONAL-rc-keys.txt
+// and then by its own <CODE>-rc-keys.txt where that exists.
+inline std::map<std::string, std::vector<std::string>> rcKeysOf(const std::string& language) {
+    const std::string main = "HRVL" + language + ".RC";
+    std::map<std::string, std::vector<std::string>> keys{{main, checklistLines("ENG-rc-keys.txt")}};
+    if (language == "ENG") return keys;
+    for (const std::string& list : {std::string("REGIONAL-rc-keys.txt"), language + "-rc-keys.txt"}) {
+        for (const std::string& line : checklistLines(list)) {
+            if (line[0] == '-') {
+                auto& m = keys[main];
+                m.erase(std::remove(m.begin(), m.end(), trim(line.substr(1))), m.end());
+                continue;
+            }
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            const std::string file = trim(line.substr(0, tab));
+            keys[file == "RC" ? main : file].push_back(trim(line.substr(tab + 1)));
+        }
+    }
+    return keys;
 }
 
 // A laid-out data file unscrambled, as the readers see it.

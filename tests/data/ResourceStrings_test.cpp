@@ -1,5 +1,5 @@
-// The English resource strings, chart-style names and text styles, read from the program folder
-// through the report's own readers.
+// The resource strings and chart-style names of every complete language, and the text styles, read
+// from the program folder through the report's own readers.
 #include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
@@ -21,37 +21,52 @@ int slotCount(const std::string& text) {
 
 const char* const kStyleFiles[] = {"JOSTYL.KER", "JOSTYL.SOU", "JOSTYL.NOR", "JOSTYL.EAS", "JOSTYL.SRI"};
 
+std::string mainFile(const std::string& language) { return "HRVL" + language + ".RC"; }
+
+// The chart-style files of a language: one per chart style in English, one for all of them else.
+std::vector<std::string> styleFiles(const std::string& language) {
+    if (language == "ENG") return {std::begin(kStyleFiles), std::end(kStyleFiles)};
+    return {"JOSTYL.DAT"};
+}
+
+void expectVisibleEntries(const std::string& name, const RCList& list) {
+    EXPECT_FALSE(list.empty()) << name;
+    std::set<std::string> seen;
+    for (const RCEntry& entry : list) {
+        const std::string key = trim(entry[0]);
+        EXPECT_NE(key, "RBLANK") << name;  // its lookup gives the empty text only while it is undefined
+        EXPECT_FALSE(trim(entry[1]).empty()) << name << " " << key;
+        EXPECT_TRUE(seen.insert(key).second) << name << ": " << key << " twice, the second is never seen";
+    }
+}
+
 }  // namespace
 
 TEST_F(ResourceStrings, EveryKeyAskedForHasText) {
     KXUtils u;
-    const RCList rc = u.getRCDataArray("ENG");
-    const std::vector<std::string> keys = checklistLines("ENG-rc-keys.txt");
-    ASSERT_GT(keys.size(), 700u);
-    for (const std::string& key : keys) {
-        std::string text;
-        EXPECT_NO_THROW(text = KXUtils::getRCStringFromList(rc, key)) << key;
-        EXPECT_FALSE(trim(text).empty()) << key;
+    ASSERT_GT(checklistLines("ENG-rc-keys.txt").size(), 700u);
+    for (const std::string& language : fullCheckLanguages()) {
+        for (const auto& [file, keys] : rcKeysOf(language)) {
+            const RCList rc = u.getRCDataArrayFromFile(file, language);
+            for (const std::string& key : keys) {
+                std::string text;
+                EXPECT_NO_THROW(text = KXUtils::getRCStringFromList(rc, key)) << language << "/" << file << " " << key;
+                EXPECT_FALSE(trim(text).empty()) << language << "/" << file << " " << key;
+            }
+        }
     }
 }
 
 TEST_F(ResourceStrings, EveryEntryOfEveryFileHasVisibleTextAndNoneDefinesBlank) {
     KXUtils u;
-    std::vector<std::pair<std::string, RCList>> files = {{"HRVLENG.RC", u.getRCDataArray("ENG")}};
-    for (const char* name : kStyleFiles) files.emplace_back(name, u.getRCDataArrayFromFile(name, "ENG"));
-    for (const char* type : {"REP", "HTM"})
-        files.emplace_back(type, KXUtils::parseRCLines(
-                                     KxTextFiles::readFileIntoList(kxConstants::kxReadDataPath() + "STYLE/STYLE_" + type + ".RC")));
-    for (const auto& [name, list] : files) {
-        EXPECT_FALSE(list.empty()) << name;
-        std::set<std::string> seen;
-        for (const RCEntry& entry : list) {
-            const std::string key = trim(entry[0]);
-            EXPECT_NE(key, "RBLANK") << name;  // its lookup gives the empty text only while it is undefined
-            EXPECT_FALSE(trim(entry[1]).empty()) << name << " " << key;
-            EXPECT_TRUE(seen.insert(key).second) << name << ": " << key << " twice, the second is never seen";
-        }
+    for (const std::string& language : fullCheckLanguages()) {
+        expectVisibleEntries(language + "/" + mainFile(language), u.getRCDataArray(language));
+        for (const std::string& name : styleFiles(language))
+            expectVisibleEntries(language + "/" + name, u.getRCDataArrayFromFile(name, language));
     }
+    for (const char* type : {"REP", "HTM"})
+        expectVisibleEntries(type, KXUtils::parseRCLines(KxTextFiles::readFileIntoList(
+                                       kxConstants::kxReadDataPath() + "STYLE/STYLE_" + type + ".RC")));
 }
 
 TEST_F(ResourceStrings, MessageSlotsMatchTheArgumentsGiven) {
@@ -70,39 +85,53 @@ TEST_F(ResourceStrings, MessageSlotsMatchTheArgumentsGiven) {
     KXUtils u;
     std::map<std::string, int> upper;  // the lists hold their keys upper-cased
     for (const auto& [key, n] : slots) upper[toUpperAscii(key)] = n;
-    for (const RCEntry& entry : u.getRCDataArray("ENG")) {
-        const auto it = upper.find(trim(entry[0]));
-        const int expected = it == upper.end() ? 0 : it->second;
-        EXPECT_EQ(slotCount(entry[1]), expected) << entry[0];
+    for (const std::string& language : fullCheckLanguages()) {
+        std::vector<std::string> files = styleFiles(language);
+        files.push_back(mainFile(language));
+        for (const std::string& file : files) {
+            for (const RCEntry& entry : u.getRCDataArrayFromFile(file, language)) {
+                const auto it = upper.find(trim(entry[0]));
+                const int expected = it == upper.end() ? 0 : it->second;
+                EXPECT_EQ(slotCount(entry[1]), expected) << language << "/" << file << " " << entry[0];
+            }
+        }
+        for (const auto& [key, n] : slots)
+            EXPECT_FALSE(KXUtils::getRCString(u.getRCDataArray(language), key).empty()) << language << " " << key;
     }
-    for (const auto& [key, n] : slots) EXPECT_FALSE(KXUtils::getRCString(u.getRCDataArray("ENG"), key).empty()) << key;
 }
 
 TEST_F(ResourceStrings, ChartStylesOverrideOnlyKnownKeysAndKeepTheShortNames) {
     KXUtils u;
-    const RCList main = u.getRCDataArray("ENG");
-    for (const char* name : kStyleFiles) {
-        const RCList style = u.getRCDataArrayFromFile(name, "ENG");
-        for (const RCEntry& entry : style) {
-            EXPECT_NO_THROW(KXUtils::getRCStringFromList(main, entry[0])) << name << ": " << entry[0] << " is no English key";
-            // The dasa table reads the main file first, so a short name of its own would differ there.
-            if (startsWith(trim(entry[0]), "RPLANETSHORT[")) {
-                EXPECT_EQ(entry[1], KXUtils::getRCString(main, entry[0])) << name << " " << entry[0];
+    for (const std::string& language : fullCheckLanguages()) {
+        SCOPED_TRACE(language);
+        const RCList main = u.getRCDataArray(language);
+        for (const std::string& name : styleFiles(language)) {
+            const RCList style = u.getRCDataArrayFromFile(name, language);
+            for (const RCEntry& entry : style) {
+                EXPECT_NO_THROW(KXUtils::getRCStringFromList(main, entry[0])) << name << ": " << entry[0] << " is no key of " << mainFile(language);
+                // The dasa table reads the main file first, so a short name of its own would differ there.
+                if (startsWith(trim(entry[0]), "RPLANETSHORT[")) {
+                    EXPECT_EQ(entry[1], KXUtils::getRCString(main, entry[0])) << name << " " << entry[0];
+                }
             }
+            for (int sign = 1; sign <= 12; ++sign)
+                EXPECT_FALSE(KXUtils::getRCString(style, "rZodiac[" + std::to_string(sign) + "]").empty()) << name << sign;
         }
-        for (int sign = 1; sign <= 12; ++sign)
-            EXPECT_FALSE(KXUtils::getRCString(style, "rZodiac[" + std::to_string(sign) + "]").empty()) << name << sign;
+        // Through the row resolution: every chart style gives its style file's sign name (English has
+        // one of its own per style) and the common short name.
+        std::set<std::string> signNames;
+        for (int chartStyle = 1; chartStyle <= 5; ++chartStyle) {
+            std::vector<VendralOutput> rows = {{"[A]", "RC", "rZodiac[5]", "", "", ""}, {"[B]", "RC", "rPlanetShort[6]", "", "", ""}};
+            u.VendralOutputArray(rows, language, chartStyle, "REP");
+            EXPECT_FALSE(rows[0].Value.empty()) << chartStyle;
+            signNames.insert(rows[0].Value);
+            EXPECT_EQ(rows[1].Value, KXUtils::getRCString(main, "rPlanetShort[6]")) << chartStyle;
+        }
+        if (language == "ENG")
+            EXPECT_GE(signNames.size(), 4u);
+        else
+            EXPECT_EQ(signNames, std::set<std::string>{KXUtils::getRCString(u.getRCDataArrayFromFile("JOSTYL.DAT", language), "rZodiac[5]")});
     }
-    // Through the row resolution: every chart style gives its own sign name and the common short name.
-    std::set<std::string> signNames;
-    for (int chartStyle = 1; chartStyle <= 5; ++chartStyle) {
-        std::vector<VendralOutput> rows = {{"[A]", "RC", "rZodiac[5]", "", "", ""}, {"[B]", "RC", "rPlanetShort[6]", "", "", ""}};
-        u.VendralOutputArray(rows, "ENG", chartStyle, "REP");
-        EXPECT_FALSE(rows[0].Value.empty()) << chartStyle;
-        signNames.insert(rows[0].Value);
-        EXPECT_EQ(rows[1].Value, KXUtils::getRCString(main, "rPlanetShort[6]")) << chartStyle;
-    }
-    EXPECT_GE(signNames.size(), 4u);
 }
 
 TEST_F(ResourceStrings, TextStylesWrapInClassesOfTheReportHead) {
