@@ -1,78 +1,23 @@
 // The bench program's report command end to end: a whole report headless into the output folder,
 // its stage times as JSON, and the refusal of bad options.
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <filesystem>
-#include <fstream>
 #include <regex>
 
 #include <gtest/gtest.h>
 
+#include "tests/bench/BenchProcess.h"
 #include "tests/support/VisibleText.h"
-
-extern char** environ;
 
 namespace {
 
-struct BenchResult {
-    int status = -1;
-    std::string out;
-};
+using hv::test::BenchResult;
+using hv::test::slurp;
 
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class ReportCommandTest : public ::testing::Test {
+class ReportCommandTest : public ::testing::Test, protected hv::test::BenchFolder {
 protected:
-    void SetUp() override {
-        std::string templ = (std::filesystem::temp_directory_path() / "hvreport-XXXXXX").string();
-        root = ::mkdtemp(templ.data());
-        out = root + "/report";
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-
-    BenchResult bench(std::vector<std::string> args) {
-        args.insert(args.begin(), HV_BENCH_EXE);
-        const std::string stdoutPath = root + "/stdout", stderrPath = root + "/stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        BenchResult r;
-        pid_t pid;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        r.out = slurp(stdoutPath);
-        return r;
-    }
-
     std::vector<std::string> reportArgs() const {
         return {"report", "--date", "1980-03-15", "--time", "10:30:00", "--zone", "+05:30", "--lat", "08N29",
                 "--lon", "076E57", "--name", "Arun & Co", "--out", out};
     }
-    // The report files of the output folder.
-    std::vector<std::string> reportFiles() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(out)) {
-            const std::string n = e.path().filename().string();
-            if (n.rfind("HV", 0) == 0 || n.rfind("KxviewCall", 0) == 0) names.push_back(n);
-        }
-        return names;
-    }
-
-    std::string root, out;
 };
 
 TEST_F(ReportCommandTest, AWholeReportLandsInTheOutputFolder) {
@@ -107,17 +52,8 @@ using hv::test::visibleText;
 // is in the shipped English files (no missing resource or pointer line, no message), and no report
 // file is left with a placeholder, an argument slot or an optional-block marker.
 TEST_F(ReportCommandTest, RealBirthsGiveFinishedEnglishReports) {
-    const struct {
-        const char *date, *time, *zone, *lat, *lon, *gender, *style;
-    } births[] = {
-        {"1990-05-17", "06:30:00", "+05:30", "10N01", "076E16", "M", "1"},
-        {"1975-11-02", "23:50:00", "-05:00", "40N43", "074W00", "F", "2"},
-        {"2003-01-09", "04:05:00", "+10:00", "33S52", "151E12", "F", "3"},
-        {"1948-08-15", "00:10:00", "+05:30", "28N36", "077E12", "M", "4"},
-        {"2015-12-31", "12:00:00", "+00:00", "51N30", "000W07", "M", "5"},
-    };
     const std::regex unfilled("\\[[A-Z]{3,4}_[A-Za-z0-9_]+\\]|<[A-Z]{3,4}_[A-Za-z0-9_]+>|\\{dash\\}|//:|://");
-    for (const auto& b : births) {
+    for (const hv::test::RealBirth& b : hv::test::kRealBirths) {
         SCOPED_TRACE(std::string(b.date) + " " + b.time + " style " + b.style);
         const BenchResult r = bench({"report", "--date", b.date, "--time", b.time, "--zone", b.zone, "--lat", b.lat,
                                      "--lon", b.lon, "--gender", b.gender, "--style", b.style, "--name", "Asha",
