@@ -143,7 +143,9 @@ TEST_F(EnglishTextBlocks, SourcesAreAsciiWithCrLfAndCarryNoMarkers) {
         for (size_t i = 0; i < bytes.size(); ++i) {
             const unsigned char c = static_cast<unsigned char>(bytes[i]);
             ASSERT_TRUE(c < 128) << "non-ASCII byte at " << i;
-            if (c == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+            if (c == '\n') {
+                ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+            }
         }
     }
 }
