@@ -63,14 +63,19 @@ std::string birthUsage() {
            "[--gender M|F] [--ayanamsa 0..5] [--user-base-year YEAR --user-rate ARCSEC_PER_YEAR]";
 }
 
+std::vector<int> dateOption(const BenchOptions& o, const std::string& name) {
+    const std::string error = "--" + name + " must be YYYY-MM-DD, a real calendar date";
+    std::vector<int> date = numbers(o.required(name), '-', {4, 2, 2}, error);
+    checkRange(date[1], 1, 12, error);
+    checkRange(date[2], 1, Calendar::daysInMonth(date[0], date[1]), error);
+    return date;
+}
+
 TkxJCoreInput birthInputFrom(const BenchOptions& o) {
     TkxJCoreInput in;
     PersonalData& p = in.BirthDet.person;
 
-    const std::string dateError = "--date must be YYYY-MM-DD, a real calendar date";
-    std::vector<int> date = numbers(o.required("date"), '-', {4, 2, 2}, dateError);
-    checkRange(date[1], 1, 12, dateError);
-    checkRange(date[2], 1, Calendar::daysInMonth(date[0], date[1]), dateError);
+    const std::vector<int> date = dateOption(o, "date");
     p.BirthYear = date[0], p.BirthMonth = date[1], p.BirthDay = date[2];
 
     const std::string timeError = "--time must be HH:MM:SS on a 24-hour clock";

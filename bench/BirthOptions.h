@@ -6,6 +6,7 @@
 // default; type 4 needs the base year and the yearly rate in arc-seconds.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "astro/chart/TkxJCoreInput.h"
 #include "bench/BenchOptions.h"
@@ -15,6 +16,9 @@ namespace hv::bench {
 const std::set<std::string>& birthOptionNames();
 // Raises BenchUsageError for a missing or malformed value.
 TkxJCoreInput birthInputFrom(const BenchOptions& options);
+// The required option `name` as year, month (1 to 12) and day; raises BenchUsageError unless it
+// is a real calendar date in the form YYYY-MM-DD.
+std::vector<int> dateOption(const BenchOptions& options, const std::string& name);
 // The usage text of the birth options.
 std::string birthUsage();
 

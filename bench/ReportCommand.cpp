@@ -2,7 +2,9 @@
 // writes the ten report files and the viewer index into --out DIR, the birth-data record goes to
 // DIR/birthdata.xml, and a recording launcher stands in for the viewer. Prints the time of each
 // stage (chart, sections, files) and the peak memory as JSON; with --repeat N, the time per report
-// of N reports (each report's files replace the previous one's).
+// of N reports (each report's files replace the previous one's). With --today YYYY-MM-DD the
+// sections that compare with the current date (dasa remedies, transits, favourable periods) take
+// noon of that day instead, so that the same birth gives the same files on any day.
 //
 // The data set is the build's program folder (HORAVEL_DATA_DIR overrides it). The per-user folder
 // (the report log replog.db, install.info, the regional calendars) is DIR/user/, provisioned from
@@ -135,7 +137,7 @@ long peakKilobytes() {
 
 int runReport(const std::vector<std::string>& args) {
     std::set<std::string> known = birthOptionNames();
-    known.insert({"name", "lang", "style", "out", "repeat"});
+    known.insert({"name", "lang", "style", "out", "repeat", "today"});
     BenchOptions options(args, known);
     const VendralInput request = requestFrom(options);
     const int repeat = options.getInt("repeat", 1, 1, 1000000);
@@ -155,6 +157,11 @@ int runReport(const std::vector<std::string>& args) {
     const AstroSourceFactory factory = defaultAstroSourceFactory();
     // As the Generate road does before the first report.
     TimeZone::setDefault(TimeZone(330, "IST"));
+    ReportClock clock = systemClock();
+    if (options.has("today")) {
+        const std::vector<int> today = dateOption(options, "today");
+        clock = fixedClock(Calendar(today[0], today[1] - 1, today[2], 12));
+    }
     ReportRunContext context;
     context.folder = out;
     context.installationId = InstallInfo::installationId();
@@ -173,6 +180,7 @@ int runReport(const std::vector<std::string>& args) {
             auto t = Clock::now();
             Horavel facade;
             facade.astroSourceFactory = factory;
+            facade.clock = clock;
             facade.Input = request;
             facade.versionSerialNo = "Horavel-Lite";
             facade.process();
@@ -220,7 +228,7 @@ int runReport(const std::vector<std::string>& args) {
 }
 
 const BenchCommandRegistration registration(
-    "report", birthUsage() + " [--name NAME] [--lang ENG|MAL|...] [--style 1..5] --out DIR [--repeat N]", runReport);
+    "report", birthUsage() + " [--name NAME] [--lang ENG|MAL|...] [--style 1..5] [--today YYYY-MM-DD] --out DIR [--repeat N]", runReport);
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 #include "bench/StderrSilencer.h"
 #include "foundation/Messages.h"
 #include "report/Horavel.h"
-#include "report/testing/ScriptedAstroSource.h"
-#include "tests/foundation/ResourceFixture.h"
+#include "tests/support/ScriptedAstroSource.h"
+#include "tests/support/ResourceFixture.h"
 #include "tests/support/Sandbox.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/Messages.h"
 #include "foundation/XML.h"
 #include "foundation/kxConstants.h"
-#include "platform/UrlOpener.h"
+#include "platform/system/UrlOpener.h"
 
 namespace hv {
 

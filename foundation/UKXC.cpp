@@ -4,8 +4,8 @@
 
 #include "foundation/Messages.h"
 #include "foundation/kxConstants.h"
-#include "platform/CommandLine.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/ProcessLauncher.h"
 
 namespace hv {
 

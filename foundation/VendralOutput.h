@@ -14,11 +14,12 @@ namespace hv {
 
 struct VendralOutput {
     std::string Key;
-    std::string Type;
-    std::string Value;
-    std::string Ref;
-    std::string Extp;
-    std::string Style;
+    // Rows often name only the first fields; the others start empty.
+    std::string Type{};
+    std::string Value{};
+    std::string Ref{};
+    std::string Extp{};
+    std::string Style{};
 };
 
 }  // namespace hv

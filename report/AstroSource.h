@@ -1,7 +1,7 @@
 #pragma once
 // The computation as the report content sees it: the engine facade's calls that the sections
 // make, behind one interface. One adapter implements it over the engine facade; tests and the
-// bench use a scripted chart (report/testing/ScriptedAstroSource.h), so that each section can be
+// bench use a scripted chart (tests/support/ScriptedAstroSource.h), so that each section can be
 // run on a chart set up for its case.
 //
 // The chart views are the chart's own (TkxPlanet, TkxHouse, TkxRasi, TkxStar over the chart's

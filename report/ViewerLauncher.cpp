@@ -1,7 +1,7 @@
 #include "report/ViewerLauncher.h"
 
 #include "foundation/Errors.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/system/ProcessLauncher.h"
 
 namespace hv {
 

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-webengine-dev
   libswe-dev libcurl4-openssl-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
@@ -28,5 +28,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
 fi
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI builds with warnings as errors.
+CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+[ "${CI:-}" != "true" ] || CONFIG+=(-DHV_WERROR=ON)
+cmake -S . -B "$BUILD_DIR" -G Ninja "${CONFIG[@]}"
 cmake --build "$BUILD_DIR" -j "$(nproc)"

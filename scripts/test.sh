@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
+# Includes against the layers, named with the reason (the build refuses them too).
+python3 scripts/check-layers.py
 export QT_QPA_PLATFORM=offscreen
 # Qt WebEngine refuses to start its sandbox as root; only tests set this.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1

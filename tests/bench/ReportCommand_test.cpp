@@ -1,79 +1,24 @@
 // The bench program's report command end to end: a whole report headless into the output folder,
 // its stage times as JSON, and the refusal of bad options.
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <filesystem>
-#include <fstream>
 #include <regex>
 
 #include <gtest/gtest.h>
 
+#include "tests/bench/BenchProcess.h"
 #include "tests/data/Languages.h"
 #include "tests/support/VisibleText.h"
 
-extern char** environ;
-
 namespace {
 
-struct BenchResult {
-    int status = -1;
-    std::string out;
-};
+using hv::test::BenchResult;
+using hv::test::slurp;
 
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class ReportCommandTest : public ::testing::Test {
+class ReportCommandTest : public ::testing::Test, protected hv::test::BenchFolder {
 protected:
-    void SetUp() override {
-        std::string templ = (std::filesystem::temp_directory_path() / "hvreport-XXXXXX").string();
-        root = ::mkdtemp(templ.data());
-        out = root + "/report";
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-
-    BenchResult bench(std::vector<std::string> args) {
-        args.insert(args.begin(), HV_BENCH_EXE);
-        const std::string stdoutPath = root + "/stdout", stderrPath = root + "/stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        BenchResult r;
-        pid_t pid;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        r.out = slurp(stdoutPath);
-        return r;
-    }
-
     std::vector<std::string> reportArgs() const {
         return {"report", "--date", "1980-03-15", "--time", "10:30:00", "--zone", "+05:30", "--lat", "08N29",
                 "--lon", "076E57", "--name", "Arun & Co", "--out", out};
     }
-    // The report files of the output folder.
-    std::vector<std::string> reportFiles() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(out)) {
-            const std::string n = e.path().filename().string();
-            if (n.rfind("HV", 0) == 0 || n.rfind("KxviewCall", 0) == 0) names.push_back(n);
-        }
-        return names;
-    }
-
-    std::string root, out;
 };
 
 TEST_F(ReportCommandTest, AWholeReportLandsInTheOutputFolder) {

@@ -4,7 +4,7 @@
 
 #include "foundation/KXUtils.h"
 #include "foundation/Messages.h"
-#include "tests/foundation/ResourceFixture.h"
+#include "tests/support/ResourceFixture.h"
 
 using namespace hv;
 

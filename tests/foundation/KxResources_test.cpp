@@ -7,7 +7,7 @@
 #include "foundation/Errors.h"
 #include "foundation/KXUtils.h"
 #include "foundation/Messages.h"
-#include "tests/foundation/ResourceFixture.h"
+#include "tests/support/ResourceFixture.h"
 
 using namespace hv;
 

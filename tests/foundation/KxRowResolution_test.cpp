@@ -4,7 +4,7 @@
 #include "foundation/Errors.h"
 #include "foundation/KXUtils.h"
 #include "foundation/Messages.h"
-#include "tests/foundation/ResourceFixture.h"
+#include "tests/support/ResourceFixture.h"
 
 using namespace hv;
 
@@ -189,7 +189,9 @@ TEST(RowOperations, ReplaceME) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KXUtils::ReplaceME(c.message, c.args, rc, c.marker), c.expected) << c.message << " / " << c.args;
-        if (c.marker.empty()) EXPECT_EQ(KXUtils::ReplaceME(c.message, c.args, rc), c.expected);
+        if (c.marker.empty()) {
+            EXPECT_EQ(KXUtils::ReplaceME(c.message, c.args, rc), c.expected);
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "foundation/Errors.h"
 #include "foundation/Messages.h"
-#include "tests/platform/ScriptFixture.h"
+#include "tests/platform/system/ScriptFixture.h"
 #include "tests/support/Sandbox.h"
 
 using namespace hv;

@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "foundation/Messages.h"
-#include "tests/platform/ScriptFixture.h"
+#include "tests/platform/system/ScriptFixture.h"
 #include "tests/support/Sandbox.h"
 
 using namespace hv;

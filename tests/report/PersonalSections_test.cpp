@@ -430,8 +430,9 @@ TEST_F(PersonalSections, SunriseCases) {
             const VendralOutput r = test::rowOf(rows, g.key);
             EXPECT_EQ(r.Type + "|" + r.Value, g.type + "|" + g.value) << c.what << " " << g.key;
         }
-        if (std::string(c.what) == "before sunrise")
+        if (std::string(c.what) == "before sunrise") {
             EXPECT_EQ(test::rowOf(v.PersonalDetails(), "<PERS_RegDayVal>").Value, "15");
+        }
     }
 }
 

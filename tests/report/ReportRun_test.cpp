@@ -8,7 +8,7 @@
 
 #include "foundation/JavaText.h"
 #include "foundation/XML.h"
-#include "platform/CommandLine.h"
+#include "platform/system/CommandLine.h"
 #include "report/BirthDataRecord.h"
 #include "report/ReportLog.h"
 #include "tests/report/ReportRunSupport.h"

@@ -1,4 +1,4 @@
-#include "report/testing/ScriptedAstroSource.h"
+#include "tests/support/ScriptedAstroSource.h"
 
 #include <gtest/gtest.h>
 

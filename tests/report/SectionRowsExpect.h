@@ -9,7 +9,7 @@
 
 #include "foundation/VendralOutput.h"
 #include "report/Vendral.h"
-#include "tests/foundation/ResourceFixture.h"
+#include "tests/support/ResourceFixture.h"
 #include "tests/report/ReportTestSupport.h"
 
 namespace hv::test {

@@ -169,7 +169,9 @@ TEST_F(DasaSections, AWeakMoonTroublesOnlyTheMoonDasa) {
         chart->place(1, 1, 20);
         const auto rows = content(chart, test::sampleRequest(), kLastDasaNow).DasaPariharam();
         ASSERT_EQ(rows.has_value(), lord == 1) << lord;
-        if (rows) EXPECT_NE(rows->at(0).Value.find("<p>The Moon is weak. Remedies are advised.</p>"), std::string::npos);
+        if (rows) {
+            EXPECT_NE(rows->at(0).Value.find("<p>The Moon is weak. Remedies are advised.</p>"), std::string::npos);
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
-#include "tests/platform/ScriptFixture.h"
+#include "tests/platform/system/ScriptFixture.h"
 
 namespace hv {
 namespace {

@@ -43,7 +43,7 @@ double Sky::siderealSun(double jdUt) {
     // The chart's ayanamsa: the base value of the moment (arc-minutes) through the type-0 rule.
     TkxGetNirayanaParam p;
     p.PlanetArray[44] = kxJMCalc::GetAyanamsa((jdUt - 2415020) / 36525);
-    p.AyanamsaType = "0";
+    p.AyanamsaType = std::string(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) on that
     return wrap360(tropicalSun(jdUt) - ayanamsaDegrees(p));
 }
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/CommandLine.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/ProcessLauncher.h"
 #include "platform/viewer/BirthRecord.h"
 #include "platform/viewer/ViewerArguments.h"
 #include "platform/viewer/ViewerIndex.h"

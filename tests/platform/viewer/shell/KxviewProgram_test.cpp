@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/CommandLine.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/ProcessLauncher.h"
 #include "tests/platform/viewer/shell/Headless.h"
 #include "tests/platform/viewer/shell/ReportFixture.h"
 

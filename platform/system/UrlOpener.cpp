@@ -1,4 +1,4 @@
-#include "platform/UrlOpener.h"
+#include "platform/system/UrlOpener.h"
 
 #include <sys/stat.h>
 

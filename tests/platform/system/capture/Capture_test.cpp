@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/capture/GifWriter.h"
-#include "platform/capture/ScreenCapture.h"
+#include "platform/system/capture/GifWriter.h"
+#include "platform/system/capture/ScreenCapture.h"
 
 using namespace hv::platform;
 

@@ -4,7 +4,7 @@
 // in it ("&", ";", quotes, blanks) can change what is started.
 #include <string>
 
-#include "platform/ProcessLauncher.h"
+#include "platform/system/ProcessLauncher.h"
 
 namespace hv::platform {
 

@@ -1,11 +1,11 @@
-#include "platform/ProcessLauncher.h"
+#include "platform/system/ProcessLauncher.h"
 
 #include <errno.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/ScriptFixture.h"
+#include "tests/platform/system/ScriptFixture.h"
 
 using namespace hv::platform;
 using hv::test::ScriptFolder;
@@ -77,7 +77,7 @@ TEST(ProcessLauncher, BareNamesAreFoundInPath) {
     EXPECT_EQ(r.exitStatus, 7);
 }
 
-#include "platform/CommandLine.h"
+#include "platform/system/CommandLine.h"
 
 TEST(CommandLine, QuotedFieldsBecomeOneArgumentEach) {
     struct Case {

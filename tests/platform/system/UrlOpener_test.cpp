@@ -1,10 +1,10 @@
-#include "platform/UrlOpener.h"
+#include "platform/system/UrlOpener.h"
 
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/ScriptFixture.h"
+#include "tests/platform/system/ScriptFixture.h"
 
 using namespace hv::platform;
 using hv::test::ScriptFolder;

@@ -1,4 +1,4 @@
-#include "platform/capture/GifWriter.h"
+#include "platform/system/capture/GifWriter.h"
 
 #include <gif_lib.h>
 

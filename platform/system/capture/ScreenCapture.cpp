@@ -1,10 +1,10 @@
-#include "platform/capture/ScreenCapture.h"
+#include "platform/system/capture/ScreenCapture.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
-#include "platform/capture/GifWriter.h"
+#include "platform/system/capture/GifWriter.h"
 
 namespace hv::platform {
 

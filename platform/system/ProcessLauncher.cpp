@@ -1,4 +1,4 @@
-#include "platform/ProcessLauncher.h"
+#include "platform/system/ProcessLauncher.h"
 
 #include <errno.h>
 #include <fcntl.h>
