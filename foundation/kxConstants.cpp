@@ -145,6 +145,10 @@ std::string kxConstants::kxSupportEmail() {
     return setting("HORAVEL_SUPPORT_EMAIL", "support_email", "support@orvantis.example");
 }
 
+std::string kxConstants::kxSupportPhone() {
+    return setting("HORAVEL_SUPPORT_PHONE", "support_phone", "+91 484 000 0000");
+}
+
 std::string kxConstants::kxHVLServerRoot() { return kxWebsite() + "/horavel_lite/"; }
 std::string kxConstants::kxErrorSubmitPage() { return kxHVLServerRoot() + "error/post_error.php"; }
 std::string kxConstants::kxCheckUpdates_URL() { return kxHVLServerRoot() + "update/updatelist.xml"; }

@@ -187,6 +187,8 @@ public:
     static std::string kxSupport();
     // The support mailbox: HORAVEL_SUPPORT_EMAIL, else "support_email = ..." of server.ini.
     static std::string kxSupportEmail();
+    // The support telephone numbers: HORAVEL_SUPPORT_PHONE, else "support_phone = ..." of server.ini.
+    static std::string kxSupportPhone();
     // The site + "/horavel_lite/".
     static std::string kxHVLServerRoot();
     // The root + "error/post_error.php".

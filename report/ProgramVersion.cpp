@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "foundation/Errors.h"
 #include "foundation/KxStateFiles.h"
 
 namespace hv {
@@ -11,8 +10,8 @@ std::string ProgramVersion::getIntVersion() {
     if (!std::filesystem::exists(KxStateFiles::versionInfoPath())) return "1.1.1.0";
     const std::vector<std::string> lines = KxStateFiles::GetAppVersionInfo();
     const std::string first = lines.empty() ? std::string() : lines.front();
-    if (first.size() < 3)
-        throw IndexError("Version text \"" + first + "\" is shorter than three characters");
+    // A line too short to read (an empty or damaged file) must not stop the start-up or a report.
+    if (first.size() < 3) return "1.1.1.0";
     return first.substr(0, 1) + "." + first.substr(1, 1) + "." + first.substr(2, 1) + "." + first.substr(3);
 }
 

@@ -7,9 +7,9 @@ namespace hv {
 
 class ProgramVersion {
 public:
-    // "1.1.1.0" without version.info; else the first three characters of its first line, each
-    // followed by ".", then the rest of the line (1110 gives 1.1.1.0, 123 gives 1.2.3.). A first
-    // line shorter than three characters raises IndexError.
+    // "1.1.1.0" without version.info or when its first line is shorter than three characters;
+    // else the first three characters of that line, each followed by ".", then the rest of the
+    // line (1110 gives 1.1.1.0, 123 gives 1.2.3.).
     static std::string getIntVersion();
 };
 

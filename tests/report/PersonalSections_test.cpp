@@ -317,15 +317,13 @@ TEST_F(PersonalSections, ReportLogAndTheProgramVersion) {
         const char* firstLine;
         const char* version;
     };
-    for (const Case& c : {Case{"1110", "1.1.1.0"}, Case{"12345", "1.2.3.45"}, Case{"123", "1.2.3."}}) {
+    // A first line too short to read (empty file included) reads as the version of no file.
+    for (const Case& c : {Case{"1110", "1.1.1.0"}, Case{"12345", "1.2.3.45"}, Case{"123", "1.2.3."},
+                          Case{"12", "1.1.1.0"}, Case{"", "1.1.1.0"}}) {
         box.write("user/version.info", std::string(c.firstLine) + "\r\nsecond\r\n");
         EXPECT_EQ(ProgramVersion::getIntVersion(), c.version);
         EXPECT_EQ(test::rowOf(v.ReportLog(), "<RPLG_ProdcutVersion>").Value, c.version);
     }
-    // A version line too short to read ends the header section.
-    box.write("user/version.info", "12\r\n");
-    EXPECT_THROW(v.PrepareHeader(), IndexError);
-
     // The 12-hour clock shows 12 for the hour after midnight and after noon.
     box.write("user/version.info", "1110");
     for (int hour : {0, 12}) {
