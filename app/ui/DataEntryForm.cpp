@@ -190,7 +190,6 @@ void DataEntryForm::fillFormComponents() {
     setItems(cmbLatitudeDegree, FormLists::latitudeDegrees(), 0);
     for (QComboBox* box : {cmbTOBMinute, cmbTOBSecond, cmbLatitudeMinute, cmbLongitudeMinute})
         setItems(box, FormLists::sixty(), 0);
-    setItems(cmbDOBDay, FormLists::days(31), today.day() - 1);
     setItems(cmbTOBHour, FormLists::hours(12), 0);
     setItems(cmbDOBYear, FormLists::years(), 0);
     selectText(cmbDOBYear, std::to_string(today.year()));
@@ -198,7 +197,9 @@ void DataEntryForm::fillFormComponents() {
     setItems(cmbTimeCorrection, FormLists::corrections(), 0);
     setItems(cmbTimeZone, FormLists::timeZones(), FormLists::kDefaultZone);
     fillChartStyles(substring(toUpperAscii(FillFormForLanguage) + "   ", 0, 3));
-    updateDateofBirth();
+    // The day list last, once month and year are today's: today stays selected even when the
+    // month shown before had fewer days.
+    setItems(cmbDOBDay, FormLists::days(FormLists::daysInMonth(today.year(), today.month1() - 1)), today.day() - 1);
 }
 
 void DataEntryForm::fillChartStyles(const std::string& code) {

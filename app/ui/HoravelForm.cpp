@@ -47,9 +47,8 @@ HoravelForm::HoravelForm(OnlineWorkerFactory worker) : worker_(std::move(worker)
     pnlTopBand->resize(s.width(), s.height() / 2 - clientHeight / 6);
 
     starter = new Starter;
-    const QPoint place = starter->pos();
     jDesktopPane1->addSubWindow(starter);
-    starter->move(place);
+    starter->clearFormTitle(starter->width(), starter->height());
     starter->show();
     setSoftwareOpenedCount();
     ShowKXAdvertisement();
@@ -105,9 +104,9 @@ void HoravelForm::formWindowOpened() {
 
 void HoravelForm::loadDataEntryScreen() {
     df = new DataEntryForm(this, worker_);
-    const QPoint place = df->pos();  // where the window placed itself; adding must keep it
     jDesktopPane1->addSubWindow(df);
-    df->move(place);
+    // In the pane the window has its title bar and border: centred again with its full size.
+    df->clearFormTitle(df);
     df->show();
 }
 
