@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolTip>
 
 #include "app/ui/DataEntryForm.h"
@@ -118,7 +119,7 @@ void DataEntryForm::bindWiring() {
     }
     for (auto& [name, events] : filtered)
         if (auto* w = qobject_cast<QWidget*>(control(name))) new WiringFilter(w, events, handlers);
-    txtPlaceName->setValidator(new PlaceFieldFilter(txtPlaceName));
+    new PlaceFieldFilter(txtPlaceName);
 }
 
 void DataEntryForm::registerHandlers() {
@@ -142,8 +143,11 @@ void DataEntryForm::registerHandlers() {
 }
 
 void DataEntryForm::txtPlaceNameFocusGained() {
-    // The hint shows at once, without the pointer resting on the field.
-    QToolTip::showText(txtPlaceName->mapToGlobal(QPoint(0, txtPlaceName->height())), txtPlaceName->toolTip(), txtPlaceName);
+    // The hint shows at once, without the pointer resting on the field: right after the focus
+    // change, since focus events close any tool tip shown.
+    QTimer::singleShot(0, txtPlaceName, [field = txtPlaceName] {
+        if (field->hasFocus()) QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), field->toolTip(), field);
+    });
 }
 
 }  // namespace hv::ui

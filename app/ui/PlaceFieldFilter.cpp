@@ -1,31 +1,74 @@
 #include "app/ui/PlaceFieldFilter.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
 #include "app/EntryWiring.h"
 
 namespace hv::ui {
 
-PlaceFieldFilter::PlaceFieldFilter(QLineEdit* field) : QValidator(field), field_(field) {}
-
-QString PlaceFieldFilter::filtered(const QString& before, const QString& after, int& pos) {
-    int prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
-    int suffix = 0;
-    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
-    QString kept;
-    for (QChar c : inserted)
-        if (isValidTextFieldKey(c.unicode())) kept += c;
-    const int removed = static_cast<int>(inserted.size() - kept.size());
-    if (pos >= prefix + inserted.size()) pos -= removed;
-    else if (pos > prefix) pos = prefix + static_cast<int>(kept.size());
-    return after.left(prefix) + kept + after.right(suffix);
+PlaceFieldFilter::PlaceFieldFilter(QLineEdit* field) : QObject(field), field_(field) {
+    field->installEventFilter(this);
 }
 
-QValidator::State PlaceFieldFilter::validate(QString& input, int& pos) const {
-    input = filtered(field_ ? field_->text() : QString(), input, pos);
-    return Acceptable;
+QString PlaceFieldFilter::kept(const QString& text) {
+    QString out;
+    for (QChar c : text)
+        if (isValidTextFieldKey(c.unicode())) out += c;
+    return out;
+}
+
+void PlaceFieldFilter::insert(const QString& text) {
+    if (!field_->isReadOnly()) field_->insert(kept(text));
+}
+
+bool PlaceFieldFilter::eventFilter(QObject*, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+                insert(QApplication::clipboard()->text());
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
+                QApplication::clipboard()->supportsSelection()) {
+                insert(QApplication::clipboard()->text(QClipboard::Selection));
+                return true;
+            }
+            break;
+        case QEvent::ContextMenu: {
+            // The field's own menu, with its Paste taking the filtered text.
+            QMenu* menu = field_->createStandardContextMenu();
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String("edit-paste")) {
+                    a->disconnect();
+                    connect(a, &QAction::triggered, this, [this] { insert(QApplication::clipboard()->text()); });
+                }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(e);
+            if (drop->mimeData()->hasText()) {
+                field_->setCursorPosition(field_->cursorPositionAt(drop->position().toPoint()));
+                insert(drop->mimeData()->text());
+                drop->acceptProposedAction();
+            }
+            return true;
+        }
+        default:
+            break;
+    }
+    return false;
 }
 
 }  // namespace hv::ui

@@ -1,25 +1,26 @@
 #pragma once
-// What the user puts into the place field (typing, pasting, dropping) keeps only the characters of
-// kxValidTextFieldKeys; text the program sets (a chosen place, an opened file) is taken as it
-// comes, since shipped place names hold "-", "." and brackets. Only the inserted part of a change
-// is filtered, so editing such a name keeps its other characters.
+// What the user puts into the place field by pasting (keyboard, context menu, middle button) or
+// dropping keeps only the characters of kxValidTextFieldKeys (typed keys are filtered by the
+// field's key handler); text the program sets (a chosen place, an opened file) is taken as it
+// comes, since shipped place names hold "-", "." and brackets.
 #include <QLineEdit>
-#include <QPointer>
-#include <QValidator>
+#include <QObject>
 
 namespace hv::ui {
 
-class PlaceFieldFilter : public QValidator {
+class PlaceFieldFilter : public QObject {
     Q_OBJECT
 public:
     explicit PlaceFieldFilter(QLineEdit* field);
-    State validate(QString& input, int& pos) const override;
+    // The characters of `text` that the place field takes from the user.
+    static QString kept(const QString& text);
 
-    // The inserted part of `after` against `before`: common prefix and suffix kept.
-    static QString filtered(const QString& before, const QString& after, int& pos);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<QLineEdit> field_;
+    void insert(const QString& text);
+    QLineEdit* field_;
 };
 
 }  // namespace hv::ui
