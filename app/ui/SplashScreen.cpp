@@ -102,6 +102,7 @@ void SplashScreen::openFrame() {
         frame = makeFrame_ ? makeFrame_() : new HoravelForm();
         frame->isChkUpdate = !noUpdate;
         frame->show();
+        frame->activateWindow();
     } catch (const std::exception& e) {
         Messages::showCriticalErrorMessage(std::string("Error:\r\n") + e.what());
     }
