@@ -4,7 +4,7 @@
 #include "foundation/InstallInfo.h"
 #include "foundation/KxStateFiles.h"
 #include "foundation/Paths.h"
-#include "platform/ProcessLauncher.h"
+#include "platform/system/ProcessLauncher.h"
 
 namespace hv {
 

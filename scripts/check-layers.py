@@ -26,8 +26,10 @@ BELOW = {
     "report/ui": ["report", "foundation/ui", "resources"],
     # The main program; its folders may include one another.
     "app": ["app/settings", "app/tools", "report/ui", "platform/system/capture"],
-    "app/settings": ["app", "app/tools", "report/ui", "platform/system/capture"],
-    "app/tools": ["app", "app/settings", "report/ui", "platform/system/capture"],
+    "app/ui": ["app", "app/settings", "app/tools", "report/ui", "platform/system/capture"],
+    "app/settings": ["app", "app/ui", "app/tools", "report/ui", "platform/system/capture"],
+    "app/tools": ["app", "app/ui", "app/settings", "report/ui", "platform/system/capture"],
+    "app/horavel": ["app/ui"],
     # Programs of their own beside the main program: they link no code of app/.
     "ukxc": ["report/ui", "platform/system/capture"],
     "promoview": ["report/ui", "platform/system/capture"],
@@ -40,9 +42,11 @@ BELOW = {
     # Build-time tools.
     "tools/kxscramble": ["foundation"],
     "tools/calgen": ["astro/chart"],
-    # The test-support library and the benchmarks: no window code, nothing of other test folders.
+    "tools/screengrab": [],
+    # The test-support library and the benchmarks: nothing of other test folders; no window code,
+    # but for the start-up benchmark, which builds the main program's windows.
     "tests/support": ["report", "platform/viewer"],
-    "bench": ["report", "tests/support"],
+    "bench": ["report", "tests/support", "app/ui"],
     # Tests may include anything.
     "tests": ["*"],
 }
@@ -62,13 +66,20 @@ def layer_of(folder):
 
 
 def allowed(layer, cache={}):
-    """The folders that code on layer may include (itself and everything below, transitively)."""
+    """The folders that code on layer may include (itself and everything below, transitively;
+    folders that may include one another, such as those of app/, are walked once)."""
     if layer not in cache:
-        result = {layer}
-        for below in BELOW[layer]:
-            result.add(below)
-            if below != "*":
-                result |= allowed(layer_of(below) or below)
+        result, todo = set(), [layer]
+        while todo:
+            current = todo.pop()
+            if current in result:
+                continue
+            result.add(current)
+            if current == "*":
+                continue
+            for below in BELOW[layer_of(current) or current]:
+                todo.append(below)
+                todo.append(layer_of(below) or below)
         cache[layer] = result
     return cache[layer]
 
