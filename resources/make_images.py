@@ -8,6 +8,7 @@ import math
 import os
 import struct
 
+import picture_kit
 from main_pictures import draw_main_pictures
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -54,35 +55,6 @@ def write_bmp(path, rows):
         f.write(header + info + data)
 
 
-def lzw_gif_data(indices, min_code_size=8):
-    """GIF LZW with a clear code before every code-table growth, so codes stay 9 bits wide."""
-    clear, end = 1 << min_code_size, (1 << min_code_size) + 1
-    bits, nbits, out = 0, 0, bytearray()
-
-    def emit(code):
-        nonlocal bits, nbits
-        bits |= code << nbits
-        nbits += 9
-        while nbits >= 8:
-            out.append(bits & 0xFF)
-            bits >>= 8
-            nbits -= 8
-
-    emit(clear)
-    for n, i in enumerate(indices):
-        if n and n % 250 == 0:
-            emit(clear)
-        emit(i)
-    emit(end)
-    if nbits:
-        out.append(bits & 0xFF)
-    blocks = bytearray([min_code_size])
-    for k in range(0, len(out), 255):
-        chunk = out[k:k + 255]
-        blocks += bytes([len(chunk)]) + chunk
-    return bytes(blocks + b"\0")
-
-
 def write_gif(path, w, h, pixel):
     palette = [(int(250 - 28 * k / 255), int(244 - 36 * k / 255), int(228 - 52 * k / 255)) for k in range(256)]
     indices = [pixel(x, y) for y in range(h) for x in range(w)]
@@ -90,7 +62,7 @@ def write_gif(path, w, h, pixel):
         f.write(b"GIF89a" + struct.pack("<HHBBB", w, h, 0xF7, 0, 0))
         f.write(b"".join(bytes(c) for c in palette))
         f.write(b"," + struct.pack("<HHHHB", 0, 0, w, h, 0))
-        f.write(lzw_gif_data(indices))
+        f.write(picture_kit.lzw(indices))
         f.write(b";")
 
 
