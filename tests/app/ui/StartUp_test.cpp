@@ -1,11 +1,13 @@
 // The program's start-up from a fresh or damaged per-user folder, driven as main drives it.
 #include <QDir>
 #include <QResource>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "../../support/Sandbox.h"
 #include "Program.h"
 #include "app/ui/Starter.h"
+#include "foundation/JavaText.h"
 #include "foundation/KxTextFiles.h"
 #include "foundation/Messages.h"
 #include "foundation/SettingsDefaults.h"
@@ -23,6 +25,9 @@ using test::Program;
 TEST(StartUp, AFreshPerUserFolder) {
     test::Sandbox box;
     box.write("user/usertype.info", "0,0\r\n0,0\r\n1,0");  // user type 3
+    // A pop-up that notes its arguments, one a line.
+    box.write("program/promoview", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    std::filesystem::permissions(box.program() + "promoview", std::filesystem::perms::owner_all);
     ScopedRecordingSink sink;
     Program p;
     ASSERT_TRUE(p.entry);
@@ -41,6 +46,12 @@ TEST(StartUp, AFreshPerUserFolder) {
     EXPECT_EQ(p.entry->DefaultLanguageCode, "ENG");
     EXPECT_EQ(p.entry->FillFormForLanguage, "ENG");
     EXPECT_TRUE(sink->entries().empty()) << sink->entries().front().text;
+    // The pop-up got its four arguments, the installation identifier of this first run third.
+    ASSERT_TRUE(test::spinUntil([&] { return box.exists("program/promoview.args"); }));
+    const std::string id = split(box.read("user/install.info"), "\r\n").front();
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_TRUE(test::spinUntil([&] { return box.read("program/promoview.args") == "HoravelLiteENG\n1\n" + id + "\nFalse\n"; }))
+        << box.read("program/promoview.args");
 }
 
 TEST(StartUp, StatusTextsThenTheFrame) {
