@@ -56,7 +56,7 @@ def splash(path):
     c.text("LITE", 38, 110, 18, SAFFRON, weight=2.6)
     c.text("VEDIC HOROSCOPE AND PREDICTIONS", 38, 146, 8, ICE, weight=1.2)
     c.line(36, 200, 300, 200, 1.2, SAFFRON, 0.8)
-    c.text("VERSION", 36, 228, 8, ICE, weight=1.2)
+    c.text("VERSION", 30, 229, 7, ICE, weight=1.1)
     c.write_png(path)
 
 
