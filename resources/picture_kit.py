@@ -240,14 +240,14 @@ def lzw(indices, min_code_size=8):
         out.append(bits & 0xFF)
     blocks = bytearray([min_code_size])
     for k in range(0, len(out), 255):
-        piece = out[k:k + 255]
-        blocks += bytes([len(piece)]) + piece
+        block = out[k:k + 255]
+        blocks += bytes([len(block)]) + block
     return bytes(blocks + b"\0")
 
 
-def _glyphs(spec):
+def _glyphs(table_text):
     table = {}
-    for ch, strokes in spec.items():
+    for ch, strokes in table_text.items():
         table[ch] = [[tuple(float(v) for v in pt.split(",")) for pt in s.split()] for s in strokes.split("|")]
     return table
 
