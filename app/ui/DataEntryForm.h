@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "app/FormRecord.h"
 #include "app/OnlineWorker.h"
 #include "foundation/EntrySettings.h"
+#include "foundation/kxConstants.h"
 #include "foundation/ui/ImmovableJInternalFrame.h"
 #include "foundation/ui/TextFieldValidate.h"
 
@@ -58,6 +60,7 @@ public:
     void setCurrentLanguage(const std::string& code) { FillFormForLanguage = code; }
     static int getDefaultCalendarForLanguage(const std::string& code);
     static std::string getVersionSerial() { return "Horavel-Lite"; }
+    static const std::array<std::string, 50>& getTimeZoneArray() { return kxConstants::kxTimeZone; }
 
     // ---- The record of the form -------------------------------------------------------------
     std::string getBirthDataFromForm() const;
