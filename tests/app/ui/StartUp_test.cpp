@@ -113,17 +113,18 @@ TEST(StartUp, DamagedInputsStillOpenTheEntryWindow) {
     struct Case {
         const char* what;
         std::function<void(test::Sandbox&)> damage;
+        size_t messages;  // the reports the damage deserves
     };
     const Case cases[] = {
-        {"short version.info", [](test::Sandbox& b) { b.write("user/version.info", "12\r\n"); }},
-        {"empty version.info", [](test::Sandbox& b) { b.write("user/version.info", ""); }},
-        {"a line the loader rejects", [](test::Sandbox&) { settingsWith(2, "MAL,Choose Ayanamsa,0,0"); }},
-        {"a clock type of 13", [](test::Sandbox&) { settingsWith(1, "ENG,Choose Ayanamsa,0,0,0,1,13,25,365.25,30,1,1,1,0,-1,2"); }},
-        {"a chart style of 9", [](test::Sandbox&) { settingsWith(1, "ENG,Choose Ayanamsa,0,0,0,9,12,25,365.25,30,1,1,1,0,-1,2"); }},
-        {"line 0 names no language", [](test::Sandbox&) { settingsWith(0, "XYZ"); }},
-        {"the chosen language has no record", [](test::Sandbox&) { SettingsFile::writeLines({"MAL"}); }},
-        {"damaged SWOPCNT.DAT", [](test::Sandbox& b) { b.write("user/SWOPCNT.DAT", "SW_OPEN, 7"); }},
-        {"no pictures at all", [](test::Sandbox&) { removePictures(); }},
+        {"short version.info", [](test::Sandbox& b) { b.write("user/version.info", "12\r\n"); }, 0},
+        {"empty version.info", [](test::Sandbox& b) { b.write("user/version.info", ""); }, 0},
+        {"a line the loader rejects", [](test::Sandbox&) { settingsWith(2, "MAL,Choose Ayanamsa,0,0"); }, 1},
+        {"a clock type of 13", [](test::Sandbox&) { settingsWith(1, "ENG,Choose Ayanamsa,0,0,0,1,13,25,365.25,30,1,1,1,0,-1,2"); }, 1},
+        {"a chart style of 9", [](test::Sandbox&) { settingsWith(1, "ENG,Choose Ayanamsa,0,0,0,9,12,25,365.25,30,1,1,1,0,-1,2"); }, 1},
+        {"line 0 names no language", [](test::Sandbox&) { settingsWith(0, "XYZ"); }, 0},
+        {"the chosen language has no record", [](test::Sandbox&) { SettingsFile::writeLines({"MAL"}); }, 1},
+        {"damaged SWOPCNT.DAT", [](test::Sandbox& b) { b.write("user/SWOPCNT.DAT", "SW_OPEN, 7"); }, 0},
+        {"no pictures at all", [](test::Sandbox&) { removePictures(); }, 0},
     };
     for (const Case& c : cases) {
         test::Sandbox box;
@@ -133,7 +134,7 @@ TEST(StartUp, DamagedInputsStillOpenTheEntryWindow) {
             Program p;
             ASSERT_TRUE(p.entry) << c.what;
             EXPECT_TRUE(p.entry->isVisible()) << c.what;
-            EXPECT_LE(sink->entries().size(), 1u) << c.what;
+            EXPECT_EQ(sink->entries().size(), c.messages) << c.what;
             EXPECT_EQ(p.entry->horavelSettings.size(), 9u) << c.what;
             EXPECT_EQ(p.entry->FillFormForLanguage.size(), 3u) << c.what;
         }
