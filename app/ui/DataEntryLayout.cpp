@@ -82,6 +82,8 @@ QRect at(int x, int row, int width, int height = kRowHeight) { return {x, kRow[r
 
 void DataEntryForm::initComponents() {
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Neither moved, sized nor closed: no window menu on the title bar either.
+    setSystemMenu(nullptr);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("entryBody"));
     auto* stack = new QVBoxLayout(body);

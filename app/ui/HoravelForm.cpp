@@ -105,7 +105,9 @@ void HoravelForm::formWindowOpened() {
 void HoravelForm::loadDataEntryScreen() {
     df = new DataEntryForm(this, worker_);
     jDesktopPane1->addSubWindow(df);
-    // In the pane the window has its title bar and border: centred again with its full size.
+    // In the pane the window has its title bar and border: it keeps that packed size (it cannot
+    // be resized) and is centred again with it.
+    df->setFixedSize(df->size());
     df->clearFormTitle(df);
     df->show();
 }

@@ -95,6 +95,9 @@ TEST(StartUp, GeometryOnA1024By768Screen) {
     EXPECT_EQ(e.y(), 384 - e.height() / 2 - 25);
     EXPECT_GE(e.width(), 669);
     EXPECT_GE(p.entry->jPanel1->height(), 388);
+    // Not resizable, and no window menu that would move, size or close it.
+    EXPECT_EQ(p.entry->minimumSize(), p.entry->maximumSize());
+    EXPECT_EQ(p.entry->systemMenu(), nullptr);
     // The start-up frame lies under the entry window and has nothing to resize.
     ASSERT_TRUE(p.frame->starter);
     EXPECT_NO_THROW(p.frame->starter->resizeAllTextBoxes());
