@@ -68,4 +68,13 @@ std::string FullEditionLinks::getDefaultAdLink() {
     return getDefaultAdLink(KxStateFiles::getDefaultLanguageFromSettingsFile());
 }
 
+// kxConstants' link members are defined beside what they forward to, so that kxConstants itself
+// depends on nothing but the folder layer (and the state files, which read kxConstants' folders
+// through that layer too, do not depend on kxConstants).
+std::string kxConstants::getDefaultAdLink(const std::string& language, int userType) {
+    return FullEditionLinks::getDefaultAdLink(language, userType);
+}
+std::string kxConstants::getDefaultAdLink(const std::string& language) { return FullEditionLinks::getDefaultAdLink(language); }
+std::string kxConstants::getDefaultAdLink() { return FullEditionLinks::getDefaultAdLink(); }
+
 }  // namespace hv

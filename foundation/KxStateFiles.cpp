@@ -7,9 +7,9 @@
 #include "foundation/JavaText.h"
 #include "foundation/KxTextFiles.h"
 #include "foundation/Messages.h"
+#include "foundation/Paths.h"
 #include "foundation/SettingsFile.h"
 #include "foundation/XML.h"
-#include "foundation/kxConstants.h"
 
 namespace hv {
 
@@ -31,11 +31,11 @@ std::vector<std::string> plainLines(const std::string& path) {
 
 }  // namespace
 
-std::string KxStateFiles::openCountPath() { return kxConstants::kxAppDataPath() + "SWOPCNT.DAT"; }
-std::string KxStateFiles::versionInfoPath() { return kxConstants::kxAppDataPath() + "version.info"; }
-std::string KxStateFiles::clientCodePath() { return kxConstants::kxAppDataPath() + "DLClient.xml"; }
-std::string KxStateFiles::userHistoryPath() { return kxConstants::kxAppDataPath() + "userhistory.log"; }
-std::string KxStateFiles::userTypePath() { return kxConstants::kxAppDataPath() + "usertype.info"; }
+std::string KxStateFiles::openCountPath() { return paths::userDir() + "SWOPCNT.DAT"; }
+std::string KxStateFiles::versionInfoPath() { return paths::userDir() + "version.info"; }
+std::string KxStateFiles::clientCodePath() { return paths::userDir() + "DLClient.xml"; }
+std::string KxStateFiles::userHistoryPath() { return paths::userDir() + "userhistory.log"; }
+std::string KxStateFiles::userTypePath() { return paths::userDir() + "usertype.info"; }
 
 // --- Settings.dat ---------------------------------------------------------------------------------
 

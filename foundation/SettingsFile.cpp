@@ -7,7 +7,7 @@
 #include "foundation/JavaText.h"
 #include "foundation/KxTextFiles.h"
 #include "foundation/Messages.h"
-#include "foundation/kxConstants.h"
+#include "foundation/Paths.h"
 
 namespace hv {
 
@@ -26,7 +26,7 @@ std::string codeOf(const std::string& language) { return substring(toUpperAscii(
 
 }  // namespace
 
-std::string SettingsFile::path() { return kxConstants::kxAppDataPath() + "Settings.dat"; }
+std::string SettingsFile::path() { return paths::userDir() + "Settings.dat"; }
 
 std::string SettingsFile::buildLine(const std::string& language, const HoravelSettings& r) {
     std::string line = codeOf(language);

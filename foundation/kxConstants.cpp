@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "foundation/FullEditionLinks.h"
 #include "foundation/JavaText.h"
 #include "foundation/Paths.h"
 
@@ -152,13 +151,5 @@ std::string kxConstants::kxSupportPhone() {
 std::string kxConstants::kxHVLServerRoot() { return kxWebsite() + "/horavel_lite/"; }
 std::string kxConstants::kxErrorSubmitPage() { return kxHVLServerRoot() + "error/post_error.php"; }
 std::string kxConstants::kxCheckUpdates_URL() { return kxHVLServerRoot() + "update/updatelist.xml"; }
-
-std::string kxConstants::getDefaultAdLink(const std::string& language, int userType) {
-    return FullEditionLinks::getDefaultAdLink(language, userType);
-}
-std::string kxConstants::getDefaultAdLink(const std::string& language) {
-    return FullEditionLinks::getDefaultAdLink(language);
-}
-std::string kxConstants::getDefaultAdLink() { return FullEditionLinks::getDefaultAdLink(); }
 
 }  // namespace hv

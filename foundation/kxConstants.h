@@ -196,7 +196,8 @@ public:
     // The root + "update/updatelist.xml".
     static std::string kxCheckUpdates_URL();
 
-    // The built-in link to the full edition's page for a language and user type (FullEditionLinks).
+    // The built-in link to the full edition's page for a language and user type; defined with
+    // FullEditionLinks, which it forwards to.
     static std::string getDefaultAdLink(const std::string& language, int userType);
     static std::string getDefaultAdLink(const std::string& language);
     static std::string getDefaultAdLink();

@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "astro/chart/TkxChartRecords.h"
-#include "astro/chart/TkxHouse.h"
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 #include "astro/engine/TAstroEngineInput.h"
 #include "astro/engine/TkxDasa.h"
 #include "foundation/Calendar.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 #include "foundation/Calendar.h"
 #include "foundation/Errors.h"
 #include "foundation/VendralOutput.h"

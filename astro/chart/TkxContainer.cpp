@@ -1,5 +1,7 @@
 #include "astro/chart/TkxContainer.h"
 
+#include "astro/chart/TkxViews.h"
+
 namespace hv {
 
 TkxHouse TkxContainer::HouseOf(int house) const { return TkxHouse(planetRef_, house); }

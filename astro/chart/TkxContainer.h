@@ -20,6 +20,3 @@ private:
 };
 
 }  // namespace hv
-
-#include "astro/chart/TkxHouse.h"
-#include "astro/chart/TkxPlanet.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "astro/chart/TkxViews.h"
 #include "foundation/Errors.h"
 
 namespace hv {

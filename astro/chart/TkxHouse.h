@@ -38,5 +38,3 @@ private:
 };
 
 }  // namespace hv
-
-#include "astro/chart/TkxRasi.h"

@@ -10,11 +10,10 @@
 
 #include "astro/chart/KxJMCalc.h"
 #include "astro/chart/TkxChartRecords.h"
-#include "astro/chart/TkxContainer.h"
 #include "astro/chart/TkxGetNirayanaParam.h"
 #include "astro/chart/TkxJCoreInput.h"
 #include "astro/chart/TkxPlanetRef.h"
-#include "astro/chart/TkxUpagraha.h"
+#include "astro/chart/TkxViews.h"
 #include "foundation/Calendar.h"
 
 namespace hv {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "astro/chart/TkxViews.h"
 #include "foundation/Errors.h"
 #include "foundation/MathUtils.h"
 #include "foundation/kxConstants.h"

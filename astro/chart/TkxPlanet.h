@@ -86,6 +86,3 @@ private:
 };
 
 }  // namespace hv
-
-#include "astro/chart/TkxHouse.h"
-#include "astro/chart/TkxStar.h"

@@ -26,5 +26,3 @@ private:
 };
 
 }  // namespace hv
-
-#include "astro/chart/TkxPlanet.h"

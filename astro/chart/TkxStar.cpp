@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/chart/TkxViews.h"
 #include "foundation/kxConstants.h"
 
 namespace hv {

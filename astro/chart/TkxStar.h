@@ -32,5 +32,3 @@ private:
 };
 
 }  // namespace hv
-
-#include "astro/chart/TkxPlanet.h"

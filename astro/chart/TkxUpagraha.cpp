@@ -1,5 +1,7 @@
 #include "astro/chart/TkxUpagraha.h"
 
+#include "astro/chart/TkxViews.h"
+
 namespace hv {
 
 double TkxUpagraha::Longitude() const { return recordAt(planetRef_, index_).Longitude; }

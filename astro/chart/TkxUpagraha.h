@@ -22,6 +22,3 @@ private:
 };
 
 }  // namespace hv
-
-#include "astro/chart/TkxRasi.h"
-#include "astro/chart/TkxStar.h"

@@ -19,12 +19,10 @@
 
 #include "astro/chart/KxJMCalc.h"
 #include "astro/chart/TkxChartRecords.h"
-#include "astro/chart/TkxHouse.h"
 #include "astro/chart/TkxJCore.h"
 #include "astro/chart/TkxJCoreInput.h"
-#include "astro/chart/TkxPlanet.h"
 #include "astro/chart/TkxPlanetRef.h"
-#include "astro/chart/TkxUpagraha.h"
+#include "astro/chart/TkxViews.h"
 #include "astro/engine/DasaNode.h"
 #include "astro/engine/TAshtaVarga.h"
 #include "astro/engine/TAstroDay.h"

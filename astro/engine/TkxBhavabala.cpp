@@ -4,7 +4,7 @@
 #include <string>
 
 #include "astro/chart/TkxJCore.h"
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 #include "foundation/Errors.h"
 #include "foundation/kxConstants.h"
 

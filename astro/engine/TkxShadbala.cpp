@@ -6,7 +6,7 @@
 
 #include "astro/chart/KxJMCalc.h"
 #include "astro/chart/TkxJCore.h"
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 #include "foundation/Errors.h"
 #include "foundation/JavaText.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 #include "astro/engine/TkxShadbala.h"
 #include "foundation/Calendar.h"
 #include "foundation/Errors.h"

@@ -2,7 +2,7 @@
 // divisional charts, odd and even signs, angles and decanates.
 #include <cmath>
 
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 #include "astro/engine/TkxShadbala.h"
 
 namespace hv {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 #include "astro/engine/TkxShadbala.h"
 #include "foundation/CalcUtil.h"
 #include "foundation/Calendar.h"

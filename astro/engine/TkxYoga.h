@@ -11,7 +11,7 @@
 // caller's chart. The strength record is only read (planetary war for FPower).
 #include "astro/chart/TkxJCore.h"
 #include "astro/chart/TkxJCoreInput.h"
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 #include "astro/engine/TkxShadbala.h"
 #include "astro/engine/TkxYogaResult.h"
 

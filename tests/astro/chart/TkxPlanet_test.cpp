@@ -1,5 +1,5 @@
 // The planet view's rules, as tables of cases over chart records built by hand.
-#include "astro/chart/TkxPlanet.h"
+#include "astro/chart/TkxViews.h"
 
 #include <gtest/gtest.h>
 

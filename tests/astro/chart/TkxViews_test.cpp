@@ -1,8 +1,7 @@
 // The sign, star, house, upagraha and container views.
 #include <gtest/gtest.h>
 
-#include "astro/chart/TkxContainer.h"
-#include "astro/chart/TkxUpagraha.h"
+#include "astro/chart/TkxViews.h"
 #include "foundation/Errors.h"
 #include "tests/astro/chart/ChartFixtures.h"
 
