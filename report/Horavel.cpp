@@ -1,6 +1,5 @@
 #include "report/Horavel.h"
 
-#include <functional>
 #include <iostream>
 
 #include "foundation/Errors.h"
@@ -8,22 +7,14 @@
 #include "foundation/Messages.h"
 #include "foundation/kxConstants.h"
 #include "report/LiteTemptSentences.h"
+#include "report/ReportSections.h"
 #include "report/TemplateSection.h"
 
 namespace hv {
 
 namespace {
 
-using Step = std::function<void(Horavel&, const Horavel::Args&)>;
-
-// Argument i of a by-name call, which must be a text.
-std::string textArg(const Horavel::Args& args, size_t i) {
-    if (i >= args.size())
-        throw IndexError("Index " + std::to_string(i) + " out of bounds for length " + std::to_string(args.size()));
-    if (const auto* s = std::any_cast<std::string>(&args[i])) return *s;
-    if (const auto* c = std::any_cast<const char*>(&args[i])) return *c ? *c : "";
-    throw InvalidArgumentError("Argument " + std::to_string(i) + " is not a text");
-}
+using Step = SectionStep;
 
 VendralOutput rawRow(std::string key, std::string value) {
     VendralOutput r;
@@ -33,73 +24,25 @@ VendralOutput rawRow(std::string key, std::string value) {
     return r;
 }
 
-#define HV_STEP(N) {#N, [](Horavel& h, const Horavel::Args&) { h.N(); }}
-#define HV_WRITER(N) {#N, [](Horavel& h, const Horavel::Args& a) { h.N(textArg(a, 0)); }}
+#define HV_WRITER(N) {#N, [](Horavel& h, const Horavel::Args& a) { h.N(textArgument(a, 0)); }}
 
+// The section steps of the section table, the report writers and the empty name, which does nothing.
 const std::map<std::string, Step>& dispatch() {
-    static const std::map<std::string, Step> table{
-        {"", [](Horavel&, const Horavel::Args&) {}},
-        {"Ganesha", [](Horavel& h, const Horavel::Args& a) { h.Ganesha(textArg(a, 0)); }},
-        {"Greetings", [](Horavel& h, const Horavel::Args& a) { h.Greetings(textArg(a, 0), textArg(a, 1)); }},
-        HV_WRITER(WriteFinalReport), HV_WRITER(IntroductionTab), HV_WRITER(CalculationTab),
-        HV_WRITER(AnalysisTab), HV_WRITER(PredictionsTab), HV_WRITER(DasaPredictionsTab),
-        HV_WRITER(TransitForecastTab), HV_WRITER(FavourablePeriedsTab), HV_WRITER(AshtakaVargaPredictionTab),
-        HV_STEP(Analysis), HV_STEP(AnalysisSummary), HV_STEP(AshtakaVargaPredictionIntroduction),
-        HV_STEP(AshtakaVargaPredictions), HV_STEP(BasicCalculations), HV_STEP(BeneficMaleficPlanets),
-        HV_STEP(BhavaChart), HV_STEP(Combustion), HV_STEP(DasaBhukti), HV_STEP(DasaBhuktiPredictions),
-        HV_STEP(DasaIntro), HV_STEP(DasaPariharam), HV_STEP(DasaPeriods), HV_STEP(DasaPeriodsSummary),
-        HV_STEP(DasaPredictionsReport), HV_STEP(Disclaimer), HV_STEP(FavourablePerieds),
-        HV_STEP(FavourablePeriedsForBusiness), HV_STEP(FavourablePeriedsForCareer),
-        HV_STEP(FavourablePeriedsForHouseConstruction), HV_STEP(FavourablePeriedsForMarriage), HV_STEP(FirstPage),
-        HV_STEP(FivefldFrndChart), HV_STEP(FriendshipCharts), HV_STEP(GeneralPredictions), HV_STEP(GrahaDosha),
-        HV_STEP(GrahaYuddha), HV_STEP(Introduction), HV_STEP(JananeeSloka), HV_STEP(KujaDoshaCheck),
-        HV_STEP(KujadoshaSpecial), HV_STEP(KujadoshaSpecialTemptation), HV_STEP(LordOfHouses),
-        HV_STEP(NirayanaLongitudes), HV_STEP(PanchangaPredictionBirthStar), HV_STEP(PanchangaPredictionDayOfWeek),
-        HV_STEP(PanchangaPredictionKarana), HV_STEP(PanchangaPredictionNithya), HV_STEP(PanchangaPredictionThidhi),
-        HV_STEP(PanchangaPredictions), HV_STEP(Pariharam), HV_STEP(PermFrndChart), HV_STEP(PersonalDetails),
-        HV_STEP(PlanetToHouseAspects), HV_STEP(PlanetToPlanetAspects), HV_STEP(PlanetoryConjunctions),
-        HV_STEP(PositionalAnalysis), HV_STEP(PredHouse1), HV_STEP(PredIntro), HV_STEP(PrepareHeader),
-        HV_STEP(RahuKetuDoshastTemptation), HV_STEP(RasiNavamsaCharts), HV_STEP(SayanaLongitudes),
-        HV_STEP(StarPariharam), HV_STEP(StarQualities), HV_STEP(StarSubLord), HV_STEP(SudarshanaChakra),
-        HV_STEP(SunriseDetails), HV_STEP(Support), HV_STEP(TempFrndChart), HV_STEP(TransitForcast),
-        HV_STEP(Yogas), HV_STEP(YogiKarakaAruda),
-    };
+    static const std::map<std::string, Step> table = [] {
+        std::map<std::string, Step> t{
+            {"", [](Horavel&, const Horavel::Args&) {}},
+            HV_WRITER(WriteFinalReport), HV_WRITER(IntroductionTab), HV_WRITER(CalculationTab),
+            HV_WRITER(AnalysisTab), HV_WRITER(PredictionsTab), HV_WRITER(DasaPredictionsTab),
+            HV_WRITER(TransitForecastTab), HV_WRITER(FavourablePeriedsTab), HV_WRITER(AshtakaVargaPredictionTab),
+        };
+        for (const ReportSection& s : reportSections())
+            if (s.step) t.emplace(s.name, s.step);
+        return t;
+    }();
     return table;
 }
 
-#undef HV_STEP
 #undef HV_WRITER
-
-// Template keys that are not the step's name in capitals.
-const std::map<std::string, std::string>& irregularKeys() {
-    static const std::map<std::string, std::string> keys{
-        {"AshtakaVargaPredictionIntroduction", "ASHTAKAVARGA"},
-        {"BeneficMaleficPlanets", "BENMALPLANETS"},
-        {"DasaPeriodsSummary", "SUMMARY"},
-        {"DasaPredictionsReport", "DASA"},
-        {"FavourablePerieds", "FAVOURABLEPERIODS"},
-        {"FavourablePeriedsForBusiness", "FAVOURABLEBUSINESSDATE"},
-        {"FavourablePeriedsForCareer", "FAVOURABLECAREERDATE"},
-        {"FavourablePeriedsForHouseConstruction", "FAVOURABLEHOUSEBUILDINGDATE"},
-        {"FavourablePeriedsForMarriage", "FAVOURABLEMARRIAGEDATE"},
-        {"LordOfHouses", "LORDSOFHOUSES"},
-        {"PanchangaPredictionBirthStar", "PREDBIRTHSTAR"},
-        {"PanchangaPredictionDayOfWeek", "PREDDAYOFWEEK"},
-        {"PanchangaPredictionKarana", "PREDKARANA"},
-        {"PanchangaPredictionNithya", "PREDNITHYA"},
-        {"PanchangaPredictionThidhi", "PREDTHIDHI"},
-        {"PersonalDetails", "PERSONALDATA"},
-        {"PlanetToHouseAspects", "PLANTOHOUSEASPECTS"},
-        {"PlanetToPlanetAspects", "PLANTOPLANASPECTS"},
-        {"PlanetoryConjunctions", "PLANCONJUNCTIONS"},
-        {"PredHouse1", "PREDHOUSE"},
-        {"PrepareHeader", "HEADER"},
-        {"StarSubLord", "STARLORDS"},
-        {"SunriseDetails", "SUNRISEKALIDINA"},
-        {"TransitForcast", "TRANSITFORECAST"},
-    };
-    return keys;
-}
 
 // Clears the utility's chart-style switch on every way out of a step.
 struct SkipJostyleGuard {
@@ -134,21 +77,12 @@ void Horavel::CallMemberFunction(const std::string& name, const Args& args, cons
 bool Horavel::isStep(const std::string& name) { return !name.empty() && dispatch().count(name) > 0; }
 
 const std::vector<std::string>& Horavel::sectionStepNames() {
-    static const std::vector<std::string> names{
-        "Analysis", "AnalysisSummary", "AshtakaVargaPredictionIntroduction", "AshtakaVargaPredictions",
-        "BasicCalculations", "BeneficMaleficPlanets", "BhavaChart", "Combustion", "DasaBhukti",
-        "DasaBhuktiPredictions", "DasaIntro", "DasaPariharam", "DasaPeriods", "DasaPeriodsSummary",
-        "DasaPredictionsReport", "Disclaimer", "FavourablePerieds", "FavourablePeriedsForBusiness",
-        "FavourablePeriedsForCareer", "FavourablePeriedsForHouseConstruction", "FavourablePeriedsForMarriage",
-        "FirstPage", "FivefldFrndChart", "FriendshipCharts", "Ganesha", "GeneralPredictions", "GrahaDosha",
-        "GrahaYuddha", "Greetings", "Introduction", "JananeeSloka", "KujaDoshaCheck", "KujadoshaSpecial",
-        "KujadoshaSpecialTemptation", "LordOfHouses", "NirayanaLongitudes", "PanchangaPredictionBirthStar",
-        "PanchangaPredictionDayOfWeek", "PanchangaPredictionKarana", "PanchangaPredictionNithya",
-        "PanchangaPredictionThidhi", "PanchangaPredictions", "Pariharam", "PermFrndChart", "PersonalDetails",
-        "PlanetToHouseAspects", "PlanetToPlanetAspects", "PlanetoryConjunctions", "PositionalAnalysis",
-        "PredHouse1", "PredIntro", "PrepareHeader", "RahuKetuDoshastTemptation", "RasiNavamsaCharts",
-        "SayanaLongitudes", "StarPariharam", "StarQualities", "StarSubLord", "SudarshanaChakra", "SunriseDetails",
-        "Support", "TempFrndChart", "TransitForcast", "Yogas", "YogiKarakaAruda"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const ReportSection& s : reportSections())
+            if (s.step) n.push_back(s.name);
+        return n;
+    }();
     return names;
 }
 
@@ -161,9 +95,8 @@ const std::vector<std::string>& Horavel::reportWriterNames() {
 }
 
 std::string Horavel::templateKeyOf(const std::string& step) {
-    const auto& keys = irregularKeys();
-    const auto it = keys.find(step);
-    return it != keys.end() ? it->second : toUpperAscii(step);
+    const ReportSection* s = findSection(step);
+    return s ? s->templateKey : toUpperAscii(step);
 }
 
 Vendral& Horavel::content() {
@@ -188,11 +121,12 @@ void Horavel::fillStep(const std::string& step, const std::vector<VendralOutput>
     reportList_[step] = KxResources::ReplaceContent(rows, templates, "REP");
 }
 
-void Horavel::patternStep(const std::string& step, const std::string& section, const std::string& key,
-                          const std::string& resolveKind) {
-    std::optional<std::vector<VendralOutput>> rows = content().callSection(section);
+void Horavel::patternStep(const std::string& step, const std::string& resolveKind) {
+    const ReportSection* s = findSection(step);
+    if (!s || !s->content) throw MissingObjectError("No section operation for the step \"" + step + "\"");
+    std::optional<std::vector<VendralOutput>> rows = content().callSection(s->contentName);
     if (!rows) return;  // the section has nothing to say: no entry
-    resolveAndFill(step, key, std::move(*rows), resolveKind);
+    resolveAndFill(step, s->templateKey, std::move(*rows), resolveKind);
 }
 
 void Horavel::VendralFunctionCaller(const std::string& name) {
@@ -204,7 +138,7 @@ void Horavel::VendralFunctionCaller(const std::string& name) {
 // --- Steps of the pattern -----------------------------------------------------------------------
 
 #define HV_PATTERN(N) \
-    void Horavel::N() { patternStep(#N, #N, templateKeyOf(#N)); }
+    void Horavel::N() { patternStep(#N); }
 
 HV_PATTERN(Analysis)
 HV_PATTERN(AnalysisSummary)
@@ -252,6 +186,7 @@ HV_PATTERN(StarPariharam)
 HV_PATTERN(StarQualities)
 HV_PATTERN(StarSubLord)
 HV_PATTERN(SudarshanaChakra)
+HV_PATTERN(SunriseDetails)
 HV_PATTERN(TempFrndChart)
 HV_PATTERN(TransitForcast)
 HV_PATTERN(Yogas)
@@ -313,21 +248,19 @@ void Horavel::SayanaLongitudes() {
     SkipJostyleGuard guard{kxutil};
     // English Sayana texts are not the chart style's.
     if (contains(toUpperAscii(Input.ReportLanguage), "ENG")) kxutil.skipJostyle = true;
-    patternStep("SayanaLongitudes", "SayanaLongitudes", templateKeyOf("SayanaLongitudes"));
+    patternStep("SayanaLongitudes");
 }
 
 void Horavel::FavourablePerieds() {
     // The rows' styles come from the HTML style set; the template is the report's.
-    patternStep("FavourablePerieds", "FavourablePerieds", templateKeyOf("FavourablePerieds"), "HTM");
+    patternStep("FavourablePerieds", "HTM");
 }
 
 void Horavel::FavourablePeriedsForMarriage() {
     const int age = clock().year() - Input.BirthYear;
     if (age >= Input.FavourablePeriodMarriageReqInYears) return;
-    patternStep("FavourablePeriedsForMarriage", "FavourablePeriedsForMarriage",
-                templateKeyOf("FavourablePeriedsForMarriage"));
+    patternStep("FavourablePeriedsForMarriage");
 }
 
-void Horavel::SunriseDetails() { patternStep("SunriseDetails", "sunRiseDetails", templateKeyOf("SunriseDetails")); }
 
 }  // namespace hv

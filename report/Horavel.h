@@ -155,10 +155,9 @@ public:
     ReportClock clock;
 
 private:
-    // The pattern: rows from the content, resolved with resolveKind, poured into the template of
-    // key, stored under step.
-    void patternStep(const std::string& step, const std::string& section, const std::string& key,
-                     const std::string& resolveKind = "REP");
+    // The pattern: rows from the step's content operation (the section table), resolved with
+    // resolveKind, poured into the step's template, stored under the step.
+    void patternStep(const std::string& step, const std::string& resolveKind = "REP");
     // Rows poured into the step's template without resolution, stored under the step.
     void fillStep(const std::string& step, const std::vector<VendralOutput>& rows);
     // Rows resolved for the report, poured into the step's template, stored under the step.

@@ -2,6 +2,7 @@
 
 #include "foundation/Errors.h"
 #include "foundation/Messages.h"
+#include "report/ReportSections.h"
 
 namespace hv {
 
@@ -42,6 +43,16 @@ TAstroEngineInput Vendral::engineInputFor(const VendralInput& in) {
     e.BhavaCalculationMethod = in.BhavaCalculationMethod;
     e.DasaBaseYear = in.DasaBaseYear;
     return e;
+}
+
+const std::map<std::string, Vendral::SectionOperation>& Vendral::sectionTable() {
+    static const std::map<std::string, SectionOperation> table = [] {
+        std::map<std::string, SectionOperation> t;
+        for (const ReportSection& s : reportSections())
+            if (s.content) t.emplace(s.contentName, s.content);
+        return t;
+    }();
+    return table;
 }
 
 bool Vendral::hasSection(const std::string& name) { return sectionTable().count(name) > 0; }

@@ -46,7 +46,7 @@ public:
     SectionResult callSection(const std::string& name);
     // Whether a section operation of that name is registered.
     static bool hasSection(const std::string& name);
-    // The name-to-operation table.
+    // The name-to-operation table, built from the section table (report/ReportSections.h).
     static const std::map<std::string, SectionOperation>& sectionTable();
 
     // The elements of all arrays in one array, in order.

@@ -1,7 +1,11 @@
 // The section lists of the report run: the full-report list and the current working template.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "foundation/KXUtils.h"
+#include "report/Horavel.h"
+#include "report/ReportSections.h"
 #include "tests/data/DataSetFiles.h"
 
 using namespace hv;
@@ -11,40 +15,21 @@ using SectionLists = ProgramData;
 
 namespace {
 
-// The section steps of the report facade.
+// The section steps of the report's section table.
 const std::set<std::string>& steps() {
-    static const std::set<std::string> names = {
-        "Analysis", "AnalysisSummary", "AshtakaVargaPredictionIntroduction", "AshtakaVargaPredictions",
-        "BasicCalculations", "BeneficMaleficPlanets", "BhavaChart", "Combustion", "DasaBhukti", "DasaBhuktiPredictions",
-        "DasaIntro", "DasaPariharam", "DasaPeriods", "DasaPeriodsSummary", "DasaPredictionsReport", "Disclaimer",
-        "FavourablePerieds", "FavourablePeriedsForBusiness", "FavourablePeriedsForCareer",
-        "FavourablePeriedsForHouseConstruction", "FavourablePeriedsForMarriage", "FirstPage", "FivefldFrndChart",
-        "FriendshipCharts", "Ganesha", "GeneralPredictions", "GrahaDosha", "GrahaYuddha", "Greetings", "Introduction",
-        "JananeeSloka", "KujaDoshaCheck", "KujadoshaSpecial", "KujadoshaSpecialTemptation", "LordOfHouses",
-        "NirayanaLongitudes", "PanchangaPredictionBirthStar", "PanchangaPredictionDayOfWeek", "PanchangaPredictionKarana",
-        "PanchangaPredictionNithya", "PanchangaPredictionThidhi", "PanchangaPredictions", "Pariharam", "PermFrndChart",
-        "PersonalDetails", "PlanetToHouseAspects", "PlanetToPlanetAspects", "PlanetoryConjunctions", "PositionalAnalysis",
-        "PredHouse1", "PredIntro", "PrepareHeader", "RahuKetuDoshastTemptation", "RasiNavamsaCharts", "SayanaLongitudes",
-        "StarPariharam", "StarQualities", "StarSubLord", "SudarshanaChakra", "SunriseDetails", "Support", "TempFrndChart",
-        "TransitForcast", "Yogas", "YogiKarakaAruda"};
+    static const std::set<std::string> names(Horavel::sectionStepNames().begin(), Horavel::sectionStepNames().end());
     return names;
 }
 
 // The sections of the eight tab files (PlanetStrengths of the analysis tab is no step).
 const std::vector<std::string>& tabSections() {
-    static const std::vector<std::string> names = {
-        "PrepareHeader", "Introduction", "Ganesha", "JananeeSloka", "PanchangaPredictions", "PanchangaPredictionDayOfWeek",
-        "PanchangaPredictionBirthStar", "PanchangaPredictionThidhi", "PanchangaPredictionKarana",
-        "PanchangaPredictionNithya", "FirstPage", "PersonalDetails", "SunriseDetails", "StarQualities", "YogiKarakaAruda",
-        "BasicCalculations", "SayanaLongitudes", "NirayanaLongitudes", "StarSubLord", "RasiNavamsaCharts", "BhavaChart",
-        "SudarshanaChakra", "DasaPeriods", "DasaPeriodsSummary", "DasaBhukti", "Analysis", "PositionalAnalysis",
-        "LordOfHouses", "PlanetoryConjunctions", "PlanetToPlanetAspects", "PlanetToHouseAspects", "BeneficMaleficPlanets",
-        "FriendshipCharts", "PermFrndChart", "TempFrndChart", "FivefldFrndChart", "KujaDoshaCheck", "Combustion",
-        "GrahaYuddha", "AnalysisSummary", "Yogas", "GeneralPredictions", "PredIntro", "PredHouse1",
-        "DasaBhuktiPredictions", "DasaIntro", "DasaPredictionsReport", "GrahaDosha", "KujadoshaSpecialTemptation",
-        "RahuKetuDoshastTemptation", "Pariharam", "StarPariharam", "DasaPariharam", "TransitForcast", "FavourablePerieds",
-        "FavourablePeriedsForCareer", "FavourablePeriedsForMarriage", "FavourablePeriedsForBusiness",
-        "FavourablePeriedsForHouseConstruction", "AshtakaVargaPredictions", "AshtakaVargaPredictionIntroduction"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const std::string& writer : Horavel::reportWriterNames())
+            for (const std::string& name : Horavel::tabSections(writer))
+                if (name != "PlanetStrengths" && std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
+        return all;
+    }();
     return names;
 }
 
@@ -67,5 +52,17 @@ TEST_F(SectionLists, FullReportComputesEveryStepThatAFileUses) {
         EXPECT_TRUE(steps().count(fields[i])) << fields[i];
         EXPECT_TRUE(listed.count(fields[i])) << fields[i] << " is printed but never computed";
         EXPECT_EQ(std::count(fields.begin(), fields.end(), fields[i]), 1) << fields[i];
+    }
+}
+
+// Every step of the section table has its template in the shipped report template file, under the
+// table's key.
+TEST_F(SectionLists, EveryStepHasItsTemplate) {
+    KXUtils kxutil;
+    const TemplateMap templates = kxutil.getTemplateFileArrayList("TEMPLATES.REP");
+    for (const ReportSection& s : reportSections()) {
+        if (s.step) {
+            EXPECT_TRUE(templates.count(s.templateKey)) << s.name << " has no template " << s.templateKey;
+        }
     }
 }
