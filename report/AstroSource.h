@@ -17,6 +17,7 @@
 #include "astro/chart/TkxViews.h"
 #include "astro/engine/TAstroEngineInput.h"
 #include "astro/engine/TkxDasa.h"
+#include "astro/engine/TkxYogaResult.h"
 #include "foundation/Calendar.h"
 #include "foundation/ValueRecords.h"
 
@@ -94,11 +95,11 @@ struct ShadBalaRows {
     BalaRow YudhaBala;
 };
 
-// One yoga outcome. `detail` is the implementation's own result record, which only its yoga
-// composer reads.
+// One yoga outcome: the yoga check's result record, which the yoga text composer reads; none for
+// an outcome that has no text (the Ruchaka check).
 struct YogaOutcome {
     bool isPresent = false;
-    std::shared_ptr<const void> detail;
+    std::shared_ptr<const TkxYogaResult> result;
 };
 
 // The yogas present: entries 1 to NoOfYogasPresent of Yoga (81 entries, 1-based) in the order

@@ -63,11 +63,10 @@ struct Jaimini : IJaiminiUtil {
     std::unique_ptr<TkxJaiminiUtil> j;
 };
 
-// The outcome carries the result record itself, which only the yoga text composer reads.
 YogaOutcome outcomeOf(TkxYogaResult result) {
     YogaOutcome o;
     o.isPresent = result.isPresent;
-    o.detail = std::make_shared<const TkxYogaResult>(std::move(result));
+    o.result = std::make_shared<const TkxYogaResult>(std::move(result));
     return o;
 }
 
@@ -93,10 +92,9 @@ struct YogaText : IYogaComposer {
         composer.Process();
         Gender = composer.Gender;
     }
-    // An outcome without a result record (never one of this adapter's) has no text.
+    // An outcome without a result record has no text.
     std::string getYogaString(const YogaOutcome& outcome) override {
-        if (!outcome.detail) return "";
-        return composer.getYogaString(*std::static_pointer_cast<const TkxYogaResult>(outcome.detail));
+        return outcome.result ? composer.getYogaString(*outcome.result) : "";
     }
     TkxYogaComposer composer;
 };

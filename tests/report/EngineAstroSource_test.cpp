@@ -229,7 +229,7 @@ TEST_F(ShippedData, EveryYogaFoundComposesWithoutAMissingText) {
             ::testing::internal::CaptureStderr();
             const std::string text = composer->getYogaString(found.Yoga[i]);
             const std::string misses = ::testing::internal::GetCapturedStderr();
-            const auto& result = *std::static_pointer_cast<const TkxYogaResult>(found.Yoga[i].detail);
+            const TkxYogaResult& result = *found.Yoga[i].result;
             SCOPED_TRACE(std::to_string(in.BirthYear) + " " + result.Name + " " + result.Description);
             EXPECT_EQ(misses, "");
             EXPECT_EQ(text.find("[YOGA_"), std::string::npos);

@@ -18,7 +18,7 @@ struct TalkativeSource : ScriptedAstroSource {
         void Process() override {}
         std::string getYogaString(const YogaOutcome& o) override {
             ++*calls;
-            return o.detail ? "Yoga: " + *std::static_pointer_cast<const std::string>(o.detail) : "No yoga entry";
+            return o.result ? "Yoga: " + o.result->Description : "No yoga entry";
         }
         int* calls;
     };

@@ -236,7 +236,10 @@ private:
                 if (f.NoOfYogasPresent == 80) break;
                 YogaOutcome& o = f.Yoga[++f.NoOfYogasPresent];
                 o.isPresent = true;
-                o.detail = std::make_shared<const std::string>(text);
+                auto result = std::make_shared<TkxYogaResult>();
+                result->isPresent = true;
+                result->Description = text;
+                o.result = std::move(result);
             }
             return f;
         }
@@ -248,12 +251,11 @@ private:
         Chart c;
     };
 
-    // The composed text of a scripted yoga is its own text.
+    // The composed text of a scripted yoga is its own text, which its result carries as the
+    // description.
     struct YogaText : IYogaComposer {
         void Process() override {}
-        std::string getYogaString(const YogaOutcome& o) override {
-            return o.detail ? *std::static_pointer_cast<const std::string>(o.detail) : std::string();
-        }
+        std::string getYogaString(const YogaOutcome& o) override { return o.result ? o.result->Description : ""; }
     };
 
     Chart chart_;
