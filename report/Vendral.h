@@ -6,8 +6,8 @@
 // template. Nothing changes after construction; every section asks the computation afresh.
 //
 // Section operations are members returning Rows (or SectionResult where a section may give no
-// array). Each one is registered by name in the table of VendralSections.cpp, which is what the
-// by-name callers of the content and of the facade look up.
+// array). Each one is registered by name in the report's section table (ReportSections.cpp),
+// which is what the by-name callers of the content and of the facade look up.
 #include <map>
 #include <memory>
 #include <optional>
