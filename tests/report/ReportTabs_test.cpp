@@ -2,6 +2,7 @@
 
 #include "foundation/JavaText.h"
 #include "report/Horavel.h"
+#include "report/ReportSections.h"
 #include "tests/report/ReportTestSupport.h"
 
 namespace hv {
@@ -120,6 +121,17 @@ TEST_F(ReportTabsTest, SectionsOfARunGoIntoTheirTabs) {
     const std::string tab = write(*h, "DasaPredictionsTab");
     EXPECT_TRUE(startsWith(tab, "<header/>\r\n<h2>Effects of Dasa and Apahara</h2>\r\n<p>The dasas of a man.</p>\r\n"
                                 "<div id=\"Dasa5\">"));
+}
+
+// The tab files name only sections of the section table (PlanetStrengths keeps an empty place).
+TEST(ReportTabs, EveryTabSectionIsAStepOfTheSectionTable) {
+    for (const std::string& writer : Horavel::reportWriterNames()) {
+        for (const std::string& name : Horavel::tabSections(writer)) {
+            if (name != "PlanetStrengths") {
+                EXPECT_TRUE(findSection(name)) << writer << " " << name;
+            }
+        }
+    }
 }
 
 }  // namespace
