@@ -24,7 +24,9 @@ TEST(Pictures, EveryNamedPictureIsInTheArchive) {
     for (const std::string& name : names) {
         const QImage picture(QStringLiteral(":/images/") + QString::fromStdString(name));
         EXPECT_FALSE(picture.isNull()) << name;
-        if (std::isdigit(static_cast<unsigned char>(name[0]))) EXPECT_EQ(picture.size(), QSize(669, 89)) << name;
+        if (std::isdigit(static_cast<unsigned char>(name[0]))) {
+            EXPECT_EQ(picture.size(), QSize(669, 89)) << name;
+        }
     }
     EXPECT_EQ(QImage(QStringLiteral(":/images/bg.png")).size(), QSize(994, 259));
     EXPECT_EQ(QImage(QStringLiteral(":/images/sidebar.png")).size(), QSize(203, 252));
