@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/viewer/HtmlText.h"
 #include "tests/bench/BenchProcess.h"
 #include "tests/data/Languages.h"
 #include "tests/support/VisibleText.h"
@@ -96,6 +97,154 @@ TEST_F(ReportCommandTest, BadOptionsAreRefused) {
         std::vector<std::string> args = reportArgs();
         args.insert(args.end(), {name, value});
         EXPECT_EQ(bench(args).status, 2) << name;
+    }
+}
+
+// The fixed texts of the shared template stand once per language, each element marked with its
+// lang; the header's style sheet, keyed by the report font that the header receives, hides all but
+// the report language's. Seen as the viewer hands the page to the browser (font names replaced by
+// installed fonts, which Hindi and Marathi share), every tab shows its own language's texts only,
+// and the English report reads as it always did.
+namespace fixed {
+
+using hv::viewer::Tag;
+
+// The lang tag whose elements a page leaves visible: the rule of the body's key spares that tag.
+std::string shownLanguage(const std::string& page) {
+    Tag body;
+    if (!hv::viewer::findTag(page, 0, "body", body) || !body.has("data-lang-key")) return "";
+    const std::string rule = "body[data-lang-key=\"" + body.get("data-lang-key") + "\"] [lang]:not([lang=\"";
+    const size_t at = page.find(rule);
+    if (at == std::string::npos || at > body.begin) return "";
+    const size_t from = at + rule.size();
+    return page.substr(from, page.find('"', from) - from);
+}
+
+// The page with every element of another lang left out, as the browser draws it.
+std::string withoutOtherLanguages(const std::string& page, const std::string& shown) {
+    std::string out;
+    size_t i = 0, copied = 0;
+    Tag tag;
+    while (i < page.size()) {
+        if (page[i] != '<' || !hv::viewer::readTag(page, i, tag)) {
+            ++i;
+            continue;
+        }
+        if (!tag.closing && tag.has("lang") && tag.get("lang") != shown) {
+            out.append(page, copied, tag.begin - copied);
+            i = copied = hv::viewer::elementEnd(page, tag);
+        } else {
+            i = tag.end;
+        }
+    }
+    return out.append(page, copied, std::string::npos);
+}
+
+// The texts of the visible marked elements in order, digits as "#" and addresses as "<link>".
+std::vector<std::string> shownTexts(const std::string& page, const std::string& shown) {
+    static const std::regex link(R"((www\.|https?:)\S*[^\s.]|\S+@\S*[^\s.])"), digits("[0-9]+");
+    std::vector<std::string> texts;
+    Tag tag;
+    for (size_t i = 0; i < page.size();) {
+        if (page[i] != '<' || !hv::viewer::readTag(page, i, tag)) {
+            ++i;
+            continue;
+        }
+        i = tag.end;
+        if (tag.closing || tag.get("lang") != shown) continue;
+        const std::string text = hv::viewer::plainText(hv::viewer::innerHtml(page, tag));
+        texts.push_back(std::regex_replace(std::regex_replace(text, link, "<link>"), digits, "#"));
+    }
+    return texts;
+}
+
+// The fixed texts of the print file in their order, by section, as the English report shows them.
+const std::vector<std::pair<std::string, std::string>>& englishTexts() {
+    static const std::vector<std::pair<std::string, std::string>> texts = {
+        {"FIRSTPAGE", "Horoscope"},
+        {"GANESHA", "Om Sri Ganeshaya Namah"},
+        {"INTRODUCTION", "Introduction"},
+        {"INTRODUCTION",
+         "This horoscope is reckoned in the sidereal zodiac of Indian astrology from the date, time and place of birth. "
+         "Its chapters describe the birth day in the traditional panchanga, the positions of the planets and the charts, "
+         "the strength and relationships of the planets, the yogas, the predictions for the houses and the periods of "
+         "the Vimshottari dasa."},
+        {"INTRODUCTION",
+         "Astrology describes tendencies and the times at which they ripen. Read the predictions as guidance, together "
+         "with good sense and the advice of the people who know you."},
+        {"SUNRISEKALIDINA", "# h # min"},
+        {"SUNRISEKALIDINA", "Years of #.# Days"},
+        {"BASICCALCULATIONS", "Positions of the Planets"},
+        {"DASAPERIODS", "Vimshottari Dasa"},
+        {"POSITIONALANALYSIS", "Strength and Relationships of the Planets"},
+        {"POSITIONALANALYSIS",
+         "The tables that follow judge each planet by the houses it rules, the planets it joins and aspects, its "
+         "friends and enemies, combustion, planetary war and the other states that raise or lower its power to give "
+         "results."},
+        {"FRIENDSHIPCHARTS", "Friendship between the Planets"},
+        {"FRIENDSHIPCHARTS",
+         "Each planet regards the others as friends, neutrals or enemies by nature. Their places in this chart add a "
+         "temporary friendship or enmity, and the two together give the five-fold relationship that decides how well "
+         "two planets work together."},
+        {"GREETINGS", "With Best Wishes"},
+        {"GREETINGS",
+         "May the planets guide you well, and may the years ahead bring health, peace and happiness to you and your "
+         "family."},
+        {"DISCLAIMER", "Disclaimer"},
+        {"DISCLAIMER",
+         "This report is calculated from the birth details that were entered and follows the rules of traditional "
+         "Indian astrology. A wrong date, time or place of birth changes the results. The predictions describe "
+         "tendencies and are meant as guidance only; they are no substitute for medical, legal, financial or other "
+         "professional advice, and no decision of importance should rest on them alone."},
+        {"SUPPORT", "Support"},
+        {"SUPPORT", "For help with this program, visit <link> or write to <link>."},
+    };
+    return texts;
+}
+
+}  // namespace fixed
+
+TEST_F(ReportCommandTest, FixedTextsShowInTheReportLanguageOnly) {
+    const std::pair<const char*, const char*> languages[] = {{"ENG", "en"}, {"MAL", "ml"}, {"TAM", "ta"},
+                                                             {"TEL", "te"}, {"KAN", "kn"}, {"HIN", "hi"},
+                                                             {"MAR", "mr"}, {"BEN", "bn"}, {"ORI", "or"}};
+    const std::regex latinWord("[A-Za-z]{2,}");
+    for (const auto& [language, tag] : languages) {
+        SCOPED_TRACE(language);
+        std::filesystem::remove_all(out);  // the report files of the language before
+        const BenchResult r = bench({"report", "--date", "1990-05-17", "--time", "06:30:00", "--zone", "+05:30", "--lat",
+                                     "10N01", "--lon", "076E16", "--gender", "M", "--style", "1", "--name", "Asha",
+                                     "--lang", language, "--out", out});
+        ASSERT_EQ(r.status, 0) << r.out;
+        int printFiles = 0;
+        for (const std::string& name : reportFiles()) {
+            if (name.rfind("HV", 0) != 0 || name.rfind("HVPALM", 0) == 0) continue;  // the palm tab is empty
+            const std::string page = hv::viewer::prepareReportPage(slurp(out + "/" + name), {});
+            ASSERT_EQ(fixed::shownLanguage(page), tag) << name;
+            const std::vector<std::string> texts = fixed::shownTexts(page, tag);
+            // Outside the marked elements no fixed English text is left either.
+            const std::string seen = hv::viewer::plainText(fixed::withoutOtherLanguages(page, tag));
+            for (const auto& [section, english] : fixed::englishTexts()) {
+                if (std::string(language) != "ENG" && english.find('#') == std::string::npos) {
+                    EXPECT_EQ(seen.find(english), std::string::npos) << name << " " << section;
+                }
+            }
+            if (name.rfind("HVPRNT", 0) != 0) continue;
+            ++printFiles;
+            ASSERT_EQ(texts.size(), fixed::englishTexts().size()) << name;
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const std::string& section = fixed::englishTexts()[i].first;
+                if (std::string(language) == "ENG") {
+                    EXPECT_EQ(texts[i], fixed::englishTexts()[i].second) << section;
+                } else {
+                    std::smatch m;
+                    const std::string text = std::regex_replace(texts[i], std::regex("<link>"), "");
+                    EXPECT_FALSE(std::regex_search(text, m, latinWord)) << section << ": " << texts[i];
+                    EXPECT_FALSE(text.empty()) << section;
+                }
+            }
+        }
+        EXPECT_EQ(printFiles, 1);
     }
 }
 

@@ -1,6 +1,10 @@
 // The report template of the program folder: a section for every section step and composer, every
 // row key in its section, optional blocks around the keys of "CM" rows, commented keys on lines of
 // their own, and sections that fill without a placeholder left.
+#include <algorithm>
+
+#include <QList>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include "foundation/KXUtils.h"
@@ -219,4 +223,55 @@ TEST_F(Templates, TextStylesFitIntoMessageArguments) {
         EXPECT_FALSE(contains(style, ",") || contains(style, "#") || startsWith(style, "&")) << name;
         EXPECT_TRUE(balancedHtml(replaceAll(style, "<String>", "12"))) << name;
     }
+}
+
+// Fixed texts stand once per report language, each element marked with its lang, in one order: a
+// text missing in one language, one that keeps a row key another language lacks, or a letter of
+// another script (an English word left in Tamil, a Kannada letter in Telugu) is a fault. The
+// header hides all but one language through a rule per language.
+TEST_F(Templates, FixedTextsStandInEveryLanguageInItsOwnScript) {
+    struct Language {
+        std::string tag;
+        char32_t first, last;  // the letters of its script
+    };
+    const std::vector<Language> languages = {{"en", U'A', U'z'},         {"ml", 0x0D00, 0x0D7F}, {"ta", 0x0B80, 0x0BFF},
+                                             {"te", 0x0C00, 0x0C7F},     {"kn", 0x0C80, 0x0CFF}, {"hi", 0x0900, 0x097F},
+                                             {"mr", 0x0900, 0x097F},     {"bn", 0x0980, 0x09FF}, {"or", 0x0B00, 0x0B7F}};
+    const TemplateMap map = templates();
+    const std::string& head = map.at("HEADER");
+    EXPECT_TRUE(contains(head, "<body class=\"fs<HEDR_FontStyleBold>\" data-lang-key=\"font-<HEDR_FontName>\">"));
+    for (const Language& l : languages) {
+        const std::string rule = "] [lang]:not([lang=\"" + l.tag + "\"])";
+        EXPECT_TRUE(contains(head, rule) && indexOf(head, rule) == lastIndexOf(head, rule)) << l.tag;
+    }
+
+    static const std::regex marked(R"re(<([a-z0-9]+)[^>]* lang="([a-z]+)">(.*?)</\1>)re");
+    int groups = 0;
+    for (const auto& [name, text] : map) {
+        std::vector<std::smatch> found;
+        for (std::sregex_iterator it(text.begin(), text.end(), marked), end; it != end; ++it) found.push_back(*it);
+        ASSERT_EQ(found.size() % languages.size(), 0u) << name;
+        for (size_t i = 0; i < found.size(); ++i) {
+            const Language& l = languages[i % languages.size()];
+            const std::smatch& english = found[i - i % languages.size()];
+            ASSERT_EQ(found[i][2].str(), l.tag) << name << " " << found[i].str();
+            groups += l.tag == "en";
+            std::string body = found[i][3].str();
+            std::vector<std::string> keys = placeholdersIn(body), englishKeys = placeholdersIn(english[3].str());
+            std::sort(keys.begin(), keys.end());
+            std::sort(englishKeys.begin(), englishKeys.end());
+            EXPECT_EQ(keys, englishKeys) << name << " " << l.tag;
+            for (const std::string& key : keys) body = replaceAll(body, key, "");
+            const QString letters = QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
+            bool anyLetter = false;
+            for (const char32_t c : letters.toUcs4()) {
+                if (!QChar::isLetterOrNumber(c) && !QChar::isMark(c)) continue;
+                if (c >= U'0' && c <= U'9') continue;
+                anyLetter = true;
+                EXPECT_TRUE(c >= l.first && c <= l.last) << name << " " << l.tag << " U+" << std::hex << static_cast<int>(c);
+            }
+            EXPECT_TRUE(anyLetter) << name << " " << l.tag;
+        }
+    }
+    EXPECT_GE(groups, 19);
 }
