@@ -107,5 +107,48 @@ TEST_F(BirthSectionsShipped, EverySectionFillsItsTemplate) {
     }
 }
 
+// The user's texts fill the pages as text: no mark-up of theirs takes effect (a script, a comment
+// row, a link of the viewer, an optional block, another row's placeholder) and they read as typed.
+TEST_F(BirthSectionsShipped, UserTextsPrintAsTyped) {
+    const std::string name = "<script>alert('x')</script> #cmt {s}{lred}link{r} a//:b://c [PERS_Sex] & \"q\"";
+    VendralInput in = test::sampleRequest();
+    in.Name = name;
+    in.ParentsName = "Ben <b>";
+    in.Place = "Kochi //: #cmtopen";
+    in.Gender = "F";
+    Horavel h;
+    h.Input = in;
+    h.astroSourceFactory = engineAstroSourceFactory();
+    h.clock = fixedClock(Calendar(2026, Calendar::JUNE, 1));
+    h.process();
+    ::testing::internal::CaptureStderr();
+    for (const char* step : {"PersonalDetails", "PrepareHeader", "PanchangaPredictions", "TransitForcast"})
+        h.CallMemberFunction(step, {});
+    h.CallMemberFunction("Ganesha", {"L-1"});
+    ::testing::internal::GetCapturedStderr();
+
+    const std::vector<std::pair<const char*, std::string>> shown{{"PersonalDetails", name + " Ben <b>"},
+                                                                 {"PersonalDetails", "Kochi //: #cmtopen"},
+                                                                 {"PrepareHeader", name},
+                                                                 {"PanchangaPredictions", name},
+                                                                 {"TransitForcast", name},
+                                                                 {"Ganesha", name}};
+    for (const auto& [step, typed] : shown) {
+        SCOPED_TRACE(step);
+        const std::string page = h.ReportList()[step];
+        EXPECT_EQ(page.find("<script>"), std::string::npos);
+        EXPECT_EQ(page.find("Ben <b>"), std::string::npos);
+        EXPECT_EQ(page.find("{s}{lred}link"), std::string::npos);
+        // Decoding the character references gives the text exactly as typed.
+        std::string decoded = visibleText(page);
+        for (const auto& [ref, c] : std::vector<std::pair<std::string, std::string>>{
+                 {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#35;", "#"}, {"&#58;", ":"},
+                 {"&#91;", "["}, {"&#93;", "]"}, {"&#123;", "{"}, {"&#125;", "}"}, {"&amp;", "&"}})
+            decoded = replaceAll(decoded, ref, c);
+        EXPECT_NE(decoded.find(typed), std::string::npos) << page;
+    }
+    EXPECT_NE(h.ReportList()["PrepareHeader"].find("<title>&lt;script&gt;"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hv
