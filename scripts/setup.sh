@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-webengine-dev
   libswe-dev libcurl4-openssl-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils locales
   fonts-noto-core fonts-liberation fonts-dejavu-core
 )
 
