@@ -70,13 +70,7 @@ TEST_F(BirthSectionsShipped, EverySectionFillsItsTemplate) {
     for (const VendralInput& in : {test::sampleRequest(), before}) {
         SCOPED_TRACE(std::to_string(in.BirthMonth) + "/" + std::to_string(in.BirthDay));
         Horavel h;
-        h.Input = in;
-        h.astroSourceFactory = engineAstroSourceFactory();
-        h.clock = fixedClock(Calendar(2026, Calendar::JUNE, 1));
-        h.process();
-        ::testing::internal::CaptureStderr();
-        for (const char* step : kSteps) h.CallMemberFunction(step, {});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string err = test::runEngineSteps(h, in, kSteps);
         EXPECT_EQ(err.find("Exception"), std::string::npos) << err;
         EXPECT_TRUE(messages->criticals().empty()) << messages->criticals().front();
 
@@ -117,15 +111,9 @@ TEST_F(BirthSectionsShipped, UserTextsPrintAsTyped) {
     in.Place = "Kochi //: #cmtopen";
     in.Gender = "F";
     Horavel h;
-    h.Input = in;
-    h.astroSourceFactory = engineAstroSourceFactory();
-    h.clock = fixedClock(Calendar(2026, Calendar::JUNE, 1));
-    h.process();
-    ::testing::internal::CaptureStderr();
-    for (const char* step : {"PersonalDetails", "PrepareHeader", "PanchangaPredictions", "TransitForcast"})
-        h.CallMemberFunction(step, {});
+    test::runEngineSteps(h, in, std::vector<std::string>{"PersonalDetails", "PrepareHeader", "PanchangaPredictions",
+                                                         "TransitForcast"});
     h.CallMemberFunction("Ganesha", {"L-1"});
-    ::testing::internal::GetCapturedStderr();
 
     const std::vector<std::pair<const char*, std::string>> shown{{"PersonalDetails", name + " Ben <b>"},
                                                                  {"PersonalDetails", "Kochi //: #cmtopen"},

@@ -5,8 +5,6 @@
 
 #include "foundation/JavaText.h"
 #include "platform/viewer/ReportPageHtml.h"
-#include "report/EngineAstroSource.h"
-#include "report/Horavel.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/report/ShippedDataTest.h"
 #include "tests/support/CommaLocale.h"
@@ -19,13 +17,7 @@ class LocaleIndependence : public test::ShippedDataTest {};
 // Every section of the report and the page the viewer makes of the header and the charts.
 std::string reportAndDrawings() {
     Horavel h;
-    h.Input = test::sampleRequest();
-    h.astroSourceFactory = engineAstroSourceFactory();
-    h.clock = fixedClock(Calendar(2026, Calendar::JUNE, 1));
-    h.process();
-    ::testing::internal::CaptureStderr();
-    for (const std::string& step : Horavel::sectionStepNames()) h.CallMemberFunction(step, {});
-    ::testing::internal::GetCapturedStderr();
+    test::runEngineSteps(h, test::sampleRequest(), Horavel::sectionStepNames());
     std::string all;
     for (const std::string& step : Horavel::sectionStepNames()) all += step + "\n" + h.ReportList()[step] + "\n";
     const std::string charts = h.ReportList()["PrepareHeader"] + h.ReportList()["RasiNavamsaCharts"] +
