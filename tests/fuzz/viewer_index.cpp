@@ -1,5 +1,5 @@
 // The viewer's index file and its command line.
-#include "platform/CommandLine.h"
+#include "platform/system/CommandLine.h"
 #include "platform/viewer/ViewerArguments.h"
 #include "platform/viewer/ViewerIndex.h"
 #include "tests/fuzz/FuzzSupport.h"

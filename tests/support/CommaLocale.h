@@ -2,13 +2,13 @@
 // Puts the process into a locale whose decimal mark is a comma (de_DE.UTF-8), as a Qt program does
 // when the environment names one, and back to "C" at the end. When the machine has no such locale,
 // it is made with localedef into a folder of the test sandbox and found through LOCPATH.
-// Test executables that use it link hv_platform.
+// Test executables that use it link hv_platform_system.
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "platform/ProcessLauncher.h"
+#include "platform/system/ProcessLauncher.h"
 
 namespace hv::test {
 
