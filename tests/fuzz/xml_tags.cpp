@@ -1,7 +1,9 @@
-// The tag readers: the foundation's XML tag content and sub-document, and the viewer's HTML tag
-// with its attributes and entities. The first line names the tag.
+// The tag readers: the foundation's XML tag content and sub-document, the report's tagged-text
+// document with its nodes, and the viewer's HTML tag with its attributes and entities. The first
+// part names the tag.
 #include "foundation/XML.h"
 #include "platform/viewer/HtmlText.h"
+#include "report/XMLDocument.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -10,6 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         XML::getXmlTagContent(p[1], p[0]);
         XML::subXML(p[1], p[0]);
+    } catch (const std::exception&) {
+    }
+    try {
+        const XMLDocument doc(p[1]);
+        doc.Document.GetXMLNodeByTagName(p[0]).ChildNodes(0);
+        XMLNode::GetNodeByTagName(p[0], p[1]);
     } catch (const std::exception&) {
     }
     const std::string& html = p[1];
