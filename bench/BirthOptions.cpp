@@ -61,7 +61,8 @@ const std::set<std::string>& birthOptionNames() {
 
 std::string birthUsage() {
     return "--date YYYY-MM-DD --time HH:MM:SS --zone +HH:MM|-HH:MM [--tcorr 0..3] --lat DDN|SMM --lon DDDE|WMM "
-           "[--gender M|F] [--ayanamsa 0..5] [--user-base-year -9999..9999 --user-rate -1000..1000 (arc-seconds a year)]";
+           "[--gender M|F] [--ayanamsa 0..5] "
+           "[--user-base-year -9999..9999 --user-rate -1000..1000 (arc-seconds a year)]";
 }
 
 std::vector<int> dateOption(const BenchOptions& o, const std::string& name) {

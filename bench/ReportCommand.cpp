@@ -206,7 +206,8 @@ int runReport(const std::vector<std::string>& args) {
         }
         std::istringstream lines(quiet.kept());
         for (std::string line; std::getline(lines, line);)
-            if (line.find("RcTagException") != std::string::npos || line.find("DataPointerException") != std::string::npos)
+            if (line.find("RcTagException") != std::string::npos ||
+                line.find("DataPointerException") != std::string::npos)
                 ++missing;
     }
     Messages::setSink(previousSink);

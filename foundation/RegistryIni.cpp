@@ -144,7 +144,9 @@ void RegistryIni::save(const std::string& path) const {
     std::vector<std::vector<bool>> written(sections.size());
     for (size_t i = 0; i < sections.size(); ++i) written[i].assign(sections[i].values.size(), false);
     std::vector<bool> seen(sections.size(), false);
-    auto entryLine = [](const std::pair<std::string, std::string>& e) { return escape(e.first) + "=" + escape(e.second); };
+    auto entryLine = [](const std::pair<std::string, std::string>& e) {
+        return escape(e.first) + "=" + escape(e.second);
+    };
     auto addRest = [&](int s, size_t at) {
         std::vector<std::pair<std::string, std::string>> rest;
         for (size_t j = 0; j < sections[s].values.size(); ++j)

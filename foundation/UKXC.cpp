@@ -46,7 +46,8 @@ int UKXC::run(const std::string& word, const std::vector<std::string>& values) {
     // cannot hold (a quote, a NUL) is refused rather than split or altered.
     for (const std::string& v : values) {
         if (v.find_first_of(std::string("\"\0", 2)) != std::string::npos) {
-            Messages::showCriticalErrorMessage("UKXC failed!: a value holds a double quote: " + commandText(word, values));
+            Messages::showCriticalErrorMessage("UKXC failed!: a value holds a double quote or NUL: " +
+                                               commandText(word, values));
             return -1;
         }
     }

@@ -82,7 +82,8 @@ bool readChartElement(std::string_view html, const Tag& open, size_t end, const 
         cb.sign = sign;
         const HeaderBody* hb = header.find(body);
         if (hb && !hb->shortName.empty()) cb.label = hb->shortName;
-        if (cb.label.empty() && !tag.selfClosing) cb.label = plainText(inside.substr(tag.end, spans.innerEnd(tag) - tag.end));
+        if (cb.label.empty() && !tag.selfClosing)
+            cb.label = plainText(inside.substr(tag.end, spans.innerEnd(tag) - tag.end));
         if (cb.label.empty()) cb.label = defaultShortName(body);
         if (hb) cb.marks = hb->marks;
         const std::string ring = tag.get("data-ring");

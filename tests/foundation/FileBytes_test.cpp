@@ -51,9 +51,10 @@ TEST(FileBytes, TheNextWriteRemovesTheTemporaryFilesOfKilledRewrites) {
     test::Sandbox box;
     const std::string dir = box.user();
     const std::string live = "Settings.dat.tmp" + std::to_string(::getpid()) + "-77";
-    for (const std::string& name : {std::string("Settings.dat.tmp2147483646-0"), std::string("Settings.dat.tmp2147483646-12"),
-                                    live, std::string("Other.dat.tmp2147483646-0"),
-                                    std::string("Settings.dat.tmpnotes"), std::string("Settings.dat.tmp2147483646-")})
+    for (const std::string& name :
+         {std::string("Settings.dat.tmp2147483646-0"), std::string("Settings.dat.tmp2147483646-12"), live,
+          std::string("Other.dat.tmp2147483646-0"), std::string("Settings.dat.tmpnotes"),
+          std::string("Settings.dat.tmp2147483646-")})
         box.write("user/" + name, "partial");
     files::writeAll(dir + "Settings.dat", "whole");
     EXPECT_EQ(box.read("user/Settings.dat"), "whole");

@@ -71,7 +71,9 @@ inline std::vector<std::string> parts(const uint8_t* data, size_t size, size_t c
     return out;
 }
 
-inline std::string text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string text(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 // Stops the target when a property that must hold does not: a crash the fuzzer reports.
 inline void check(bool holds) {
