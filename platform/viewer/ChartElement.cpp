@@ -57,7 +57,7 @@ bool readChartElement(std::string_view html, const Tag& open, size_t end, const 
     if (!chartKindFromName(open.get("data-kind"), model.kind)) return false;
     model.style = header.style;
     std::string_view inside = html.substr(0, end);
-    const ElementMatcher divs(inside, "div"), spans(inside, "span");
+    const ElementMatcher divs(inside, "div", open.end), spans(inside, "span", open.end);
     size_t pos = open.end;
     Tag tag;
     while (pos < end && inside.find('<', pos) != std::string_view::npos) {

@@ -202,10 +202,12 @@ size_t lineEnd(std::string_view html, size_t from) {
     return nl == std::string_view::npos ? html.size() : nl;
 }
 
-ElementMatcher::ElementMatcher(std::string_view html, std::string_view name) : html_(html) {
-    std::vector<size_t> open;  // indexes into ends_ of the elements not closed yet
+ElementMatcher::ElementMatcher(std::string_view html, std::string_view name, size_t from) : html_(html) {
+    std::vector<size_t> open;  // indexes into matches_ of the elements not closed yet
+    size_t lineBreak = 0;      // the end of the line of the last opening tag, found once per line
+    bool lineKnown = false;
     Tag t;
-    size_t i = 0;
+    size_t i = from;
     while (findTag(html, i, name, t)) {
         i = t.end;
         if (t.closing) {
@@ -215,8 +217,12 @@ ElementMatcher::ElementMatcher(std::string_view html, std::string_view name) : h
             m.end = t.end;
             open.pop_back();
         } else if (!t.selfClosing) {
+            if (!lineKnown || lineBreak < t.end) {
+                lineBreak = lineEnd(html, t.end);
+                lineKnown = true;
+            }
             open.push_back(matches_.size());
-            matches_.push_back({t.begin, lineEnd(html, t.end), lineEnd(html, t.end)});
+            matches_.push_back({t.begin, lineBreak, lineBreak});
         }
     }
 }

@@ -53,7 +53,8 @@ size_t lineEnd(std::string_view html, size_t from);
 // quadratic time otherwise). The text must outlive the matcher.
 class ElementMatcher {
 public:
-    ElementMatcher(std::string_view html, std::string_view name);
+    // The elements whose opening tag lies at or after `from`.
+    ElementMatcher(std::string_view html, std::string_view name, size_t from = 0);
     size_t end(const Tag& open) const;       // as elementEnd
     size_t innerEnd(const Tag& open) const;  // where the inner HTML ends
 
