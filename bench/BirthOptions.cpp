@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "astro/chart/TkxGetNirayanaParam.h"
 #include "foundation/Calendar.h"
 #include "foundation/JavaText.h"
 
@@ -60,7 +61,8 @@ const std::set<std::string>& birthOptionNames() {
 
 std::string birthUsage() {
     return "--date YYYY-MM-DD --time HH:MM:SS --zone +HH:MM|-HH:MM [--tcorr 0..3] --lat DDN|SMM --lon DDDE|WMM "
-           "[--gender M|F] [--ayanamsa 0..5] [--user-base-year YEAR --user-rate ARCSEC_PER_YEAR]";
+           "[--gender M|F] [--ayanamsa 0..5] "
+           "[--user-base-year -9999..9999 --user-rate -1000..1000 (arc-seconds a year)]";
 }
 
 std::vector<int> dateOption(const BenchOptions& o, const std::string& name) {
@@ -110,6 +112,10 @@ TkxJCoreInput birthInputFrom(const BenchOptions& o) {
         throw BenchUsageError("--ayanamsa 4 needs --user-base-year and --user-rate");
     in.UserDefAyanamsaBaseYear = o.getInt("user-base-year", 0, -9999, 9999);
     in.UserDefAyanamsaPrecision = o.getDouble("user-rate", 0);
+    if (type == 4)
+        if (const std::string e = userAyanamsaRangeError(in.UserDefAyanamsaBaseYear, in.UserDefAyanamsaPrecision);
+            !e.empty())
+            throw BenchUsageError(e);
 
     in.BirthDet.SunriseMethod = 1;
     in.BirthDet.GulikadiMethod = 1;

@@ -26,6 +26,7 @@
 #include "bench/Json.h"
 #include "bench/StderrSilencer.h"
 #include "foundation/Calendar.h"
+#include "foundation/FileBytes.h"
 #include "foundation/InstallInfo.h"
 #include "foundation/Messages.h"
 #include "foundation/Paths.h"
@@ -171,8 +172,9 @@ int runReport(const std::vector<std::string>& args) {
     std::vector<std::string> files;
     std::string indexPath, record;
     bool viewerStarted = false;
+    int missing = 0;  // resource and data-pointer misses, which the sections write to standard error
     {
-        StderrSilencer quiet;  // every section name and trace line goes to standard error
+        StderrSilencer quiet(true);  // every section name and trace line goes to standard error
         for (int i = 0; i < repeat; ++i) {
             for (const std::string& f : files) std::filesystem::remove(f, ec);
             if (!indexPath.empty()) std::filesystem::remove(indexPath, ec);
@@ -202,9 +204,14 @@ int runReport(const std::vector<std::string>& args) {
             record = run.birthDataRecord();
             viewerStarted = run.viewerStarted();
         }
+        std::istringstream lines(quiet.kept());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("RcTagException") != std::string::npos ||
+                line.find("DataPointerException") != std::string::npos)
+                ++missing;
     }
     Messages::setSink(previousSink);
-    std::ofstream(out + "birthdata.xml", std::ios::binary) << record << "\n";
+    files::writeAll(out + "birthdata.xml", record + "\n");  // a failed write raises, and the command fails
 
     JsonWriter json;
     json.beginObject();
@@ -215,6 +222,7 @@ int runReport(const std::vector<std::string>& args) {
     json.key("ms_per_report").number(sum.total() / repeat);
     json.key("peak_memory_mb").number(peakKilobytes() / 1024.0);
     json.key("messages").number(sink->count / repeat);
+    json.key("missing_resources").number(missing / repeat);
     json.key("viewer_started").boolean(viewerStarted);
     json.key("index").text(indexPath);
     json.key("record").text(out + "birthdata.xml");
@@ -224,6 +232,12 @@ int runReport(const std::vector<std::string>& args) {
     json.endObject();
     std::cout << json.str() << "\n";
     for (const std::string& m : sink->first) std::cerr << "report message: " << m << "\n";
+    // A report with a missing resource or any other error message is no success.
+    if (missing > 0 || sink->count > 0) {
+        std::cerr << "horavel-bench report: " << missing << " missing resources and " << sink->count
+                  << " error messages: the report is incomplete\n";
+        return 1;
+    }
     return viewerStarted ? 0 : 1;
 }
 

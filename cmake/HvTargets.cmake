@@ -36,14 +36,14 @@ function(hv_program target)
   hv_include_root(${target} PRIVATE)
 endfunction()
 
-# hv_tests(NAME <exe> DEPS ... [ENV k=v]): one gtest executable of every *.cpp in the calling
+# hv_tests(NAME <exe> DEPS ... [ENV k=v] [LABEL l]): one gtest executable of every *.cpp in the calling
 # folder. It sees the headers of the targets it links and every header below tests/ (fixtures are
 # shared between test folders), and links the test-support library (tests/support). Each
 # executable points the program, per-user and temporary folders at a sandbox of its own under the
 # build tree before its tests run (tests/support/TestEnvironment.cpp), so no test touches the real
 # per-user folder; tests that need a clean folder use tests/support/Sandbox.h.
 function(hv_tests)
-  cmake_parse_arguments(A "" "NAME" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;LABEL" "DEPS;ENV" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${A_NAME} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} hv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
@@ -52,8 +52,12 @@ function(hv_tests)
   target_compile_definitions(${A_NAME} PRIVATE
     HV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     HV_TEST_SANDBOX="${sandbox}" HV_TEST_PROGRAM_DIR="${HV_PROGRAM_DIR}")
+  # One property only: gtest_discover_tests splits a list value (ENV of two variables) into
+  # separate words, so ENV and LABEL are not combined.
   if(A_ENV)
     gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${A_ENV}")
+  elseif(A_LABEL)
+    gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${A_LABEL})
   else()
     gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60)
   endif()

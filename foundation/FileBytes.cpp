@@ -1,6 +1,7 @@
 #include "foundation/FileBytes.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,16 +63,28 @@ std::string targetOf(const std::string& path) {
     return path;
 }
 
-void writeInPlace(const std::string& path, const std::string& target, std::string_view content) {
-    int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) fail(path, errno);
-    bool ok = writeFully(fd, content);
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
+// Removes what killed rewrites of `target` left: "<name>.tmp<pid>-<n>" beside it, of a process that
+// no longer runs (a live one may be writing it now).
+void removeStaleTemps(const std::string& target) {
+    namespace fs = std::filesystem;
+    const fs::path file(target);
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    fs::directory_iterator it(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() || dash > 10 ||
+            rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+            continue;
+        const long pid = std::stol(rest.substr(0, dash));
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
     }
-    if (!ok) fail(path, err);
 }
 
 }  // namespace
@@ -126,14 +139,9 @@ void writeAll(const std::string& path, std::string_view bytes, bool append) {
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            // A writable file in a folder that takes no new files can still be rewritten in place.
-            if (exists && (errno == EACCES || errno == EPERM)) {
-                writeInPlace(path, target, content);
-                return;
-            }
-            fail(path, errno);
-        }
+        // A folder that takes no new file fails the write: rewriting the file in place could leave it
+        // half written.
+        if (fd < 0 && errno != EEXIST) fail(path, errno);
     }
     if (fd < 0) fail(path, EEXIST);
     PendingFile pending(fd, temp);
@@ -145,6 +153,7 @@ void writeAll(const std::string& path, std::string_view bytes, bool append) {
     if (pending.close() != 0) fail(path, errno);
     if (::rename(temp.c_str(), target.c_str()) != 0) fail(path, errno);
     pending.release();
+    removeStaleTemps(target);
 }
 
 }  // namespace hv::files

@@ -11,8 +11,9 @@ std::string readAll(const std::string& path);
 
 // Replaces the file with `bytes`, or with its old content followed by `bytes` when append is true
 // (a missing file counts as empty). The file keeps its permissions; a symbolic link is written
-// through to its target. Raises IoError with "<path> (<reason>)"; the old file is then untouched.
-// Only when the folder takes no new file but the file itself is writable is it rewritten in place.
+// through to its target. Raises IoError with "<path> (<reason>)"; the old file is then untouched
+// (also when the folder takes no new file). A successful write removes the temporary files that
+// killed rewrites of the same file left beside it.
 void writeAll(const std::string& path, std::string_view bytes, bool append = false);
 
 }  // namespace hv::files

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include "foundation/Errors.h"
 
 namespace hv {
@@ -124,7 +127,19 @@ double parseDouble(std::string_view raw) {
         if (expDigits == 0) badNumber(raw);
     }
     if (j != s.size()) badNumber(raw);
-    return std::strtod(s.c_str(), nullptr);
+    // from_chars reads the digits in the "C" form whatever the process locale says.
+    double value = 0;
+    const char* first = s.data() + i;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large is Infinity, too small a subnormal or zero, as Java reads them: strtod of the
+        // "C" locale gives exactly that.
+        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        value = ::strtod_l(first, nullptr, c);
+    } else if (ec != std::errc() || end != s.data() + s.size()) {
+        badNumber(raw);
+    }
+    return negative ? -value : value;
 }
 
 namespace {

@@ -15,9 +15,13 @@ namespace hv {
 namespace {
 
 constexpr int64_t kDayMillis = 86400000;
+// The years a calendar file's dates may name; a line with another year does not parse.
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
 
 // A date field "month/day/year time": the text before the first blank, split at its first two
 // "/", each piece trimmed, on a calendar of the current moment at 00:00:00 (its milliseconds stay).
+// The year is 1 to 9999.
 Calendar parseDateField(const std::string& field) {
     const size_t blank = field.find(' ');
     if (blank == std::string::npos) throw IndexError("No time part in date \"" + field + "\"");
@@ -28,6 +32,10 @@ Calendar parseDateField(const std::string& field) {
     const int month = parseInt(trim(date.substr(0, first)));
     const int day = parseInt(trim(date.substr(first + 1, second - first - 1)));
     const int year = parseInt(trim(date.substr(second + 1)));
+    // Calendar files cover real years; a year beyond them would overflow the millisecond count.
+    if (year < kFirstYear || year > kLastYear)
+        throw IndexError("Year " + std::to_string(year) + " outside " + std::to_string(kFirstYear) + " to " +
+                         std::to_string(kLastYear) + " in date \"" + field + "\"");
     Calendar c;
     c.set(Calendar::YEAR, year);
     c.set(Calendar::MONTH, month - 1);

@@ -29,8 +29,9 @@ public:
 
     // Fills the record from one year line, short (17 fields, 12 months) or long (18 or more
     // fields, with the month count and the repeated month); fields separated by ";", dates as
-    // "month/day/year time". A line that does not parse names the year "unknown"; the fields read
-    // before the failure hold this line's values, the others keep what they held.
+    // "month/day/year time" with a year of 1 to 9999. A line that does not parse names the year
+    // "unknown"; the fields read before the failure hold this line's values, the others keep what
+    // they held.
     static TYearRecord& StuffYearRecord(const std::string& line, TYearRecord& record);
     static TYearRecord& StufftheRecord(const std::string& line, TYearRecord& record) {
         return StuffYearRecord(line, record);

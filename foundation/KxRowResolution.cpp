@@ -36,12 +36,21 @@ std::string withoutBlockMarkers(const std::string& line) {
     return replaceAll(replaceAll(line, kBlockOpen, ""), kBlockClose, "");
 }
 
-// Replaces each comma-separated piece of value where it stands by its resolved text.
+// Replaces each comma-separated piece of value where it stands, once, by its resolved text; the
+// commas and empty pieces stay. A resolved text is never searched again.
 template <typename Resolve>
-std::string resolvePieces(std::string value, Resolve resolve) {
+std::string resolvePieces(const std::string& value, Resolve resolve) {
     if (value.find(',') == std::string::npos) return resolve(value);
-    for (const std::string& piece : split(value, ",")) value = replaceAll(value, piece, resolve(piece));
-    return value;
+    std::string out;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = value.find(',', start);
+        const std::string piece = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!piece.empty()) out += resolve(piece);
+        if (comma == std::string::npos) return out;
+        out += ',';
+        start = comma + 1;
+    }
 }
 
 }  // namespace

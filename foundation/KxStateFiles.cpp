@@ -1,5 +1,6 @@
 #include "foundation/KxStateFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/Errors.h"
@@ -130,12 +131,24 @@ void KxStateFiles::setUserTypeFlag(int type, size_t field, const char* value) {
         if (type < 1 || static_cast<size_t>(type) > rows.size())
             throw IndexError("Index " + std::to_string(type - 1) + " out of bounds for length " +
                              std::to_string(rows.size()));
-        auto& row = rows[static_cast<size_t>(type) - 1];
+        const auto& row = rows[static_cast<size_t>(type) - 1];
         if (field >= row.size()) throw indexError(field, row.size());
-        row[field] = value;
-        std::string text;
-        for (const auto& r : rows) text += join(r, ",") + "\r\n";
-        files::writeAll(path, trim(text));
+        // Only the field's own bytes change: every other line, blank or not, stays where it is, so
+        // each flag stays on its user type.
+        std::string text = KxTextFiles::readFileFromDisk(path, false);
+        auto after = [&](size_t from, std::string_view separator) {
+            const size_t p = text.find(separator, from);
+            if (p == std::string::npos) throw IoError(path + " (changed while it was read)");
+            return p + separator.size();
+        };
+        size_t at = 0;
+        for (int line = 1; line < type; ++line) at = after(at, "\r\n");
+        const size_t lineEnd = std::min(text.find("\r\n", at), text.size());
+        for (size_t k = 0; k < field; ++k) at = after(at, ",");
+        if (at > lineEnd) throw IoError(path + " (changed while it was read)");
+        const size_t fieldEnd = std::min({text.find(',', at), text.find("\r\n", at), lineEnd});
+        text.replace(at, fieldEnd - at, value);
+        files::writeAll(path, text);
     } catch (const std::exception& e) {
         Messages::showCriticalErrorMessage(e.what());
     }

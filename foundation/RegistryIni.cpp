@@ -24,12 +24,15 @@ std::string escape(std::string_view s) {
     return out;
 }
 
+constexpr int kNoStop = -1;
+
 // The unescaped text up to the first unescaped stop character (or the end); `pos` moves past it.
-std::string unescape(std::string_view s, size_t& pos, char stop) {
+// Every byte, NUL included, is text unless it is the stop character.
+std::string unescape(std::string_view s, size_t& pos, int stop) {
     std::string out;
     while (pos < s.size()) {
         char c = s[pos++];
-        if (c == stop) return out;
+        if (stop != kNoStop && c == static_cast<char>(stop)) return out;
         if (c == '\\' && pos < s.size()) {
             char n = s[pos++];
             out += n == 'r' ? '\r' : n == 'n' ? '\n' : n;
@@ -47,6 +50,52 @@ std::string below(std::string_view key, std::string_view parent) {
     return std::string(key.substr(parent.size() + 1));
 }
 
+// One line of the file as written: its text and its own line end ("\r\n", "\n" or none).
+struct RawLine {
+    std::string_view text;
+    std::string_view end;
+};
+
+std::vector<RawLine> rawLines(std::string_view text) {
+    std::vector<RawLine> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t lf = text.find('\n', start);
+        if (lf == std::string_view::npos) {
+            lines.push_back({text.substr(start), {}});
+            break;
+        }
+        size_t stop = lf;
+        if (stop > start && text[stop - 1] == '\r') --stop;
+        lines.push_back({text.substr(start, stop - start), text.substr(stop, lf + 1 - stop)});
+        start = lf + 1;
+    }
+    return lines;
+}
+
+// What a line is: a section header, an entry, or anything else (blank, comment), which the store
+// passes over.
+struct ParsedLine {
+    enum Kind { Other, Header, Entry } kind = Other;
+    std::string key;  // of a header
+    std::string name, value;  // of an entry
+};
+
+ParsedLine parseLine(std::string_view line) {
+    ParsedLine p;
+    if (line.empty() || line[0] == ';') return p;
+    if (line[0] == '[' && line.size() >= 2 && line.back() == ']') {
+        p.kind = ParsedLine::Header;
+        p.key = std::string(line.substr(1, line.size() - 2));
+        return p;
+    }
+    p.kind = ParsedLine::Entry;
+    size_t pos = 0;
+    p.name = unescape(line, pos, '=');
+    p.value = unescape(line, pos, kNoStop);
+    return p;
+}
+
 }  // namespace
 
 std::string RegistryIni::defaultPath() { return kxConstants::kxAppDataPath() + "registry.ini"; }
@@ -57,30 +106,100 @@ RegistryIni RegistryIni::load(const std::string& path) {
     if (!std::filesystem::exists(path, ec)) return store;
     const std::string text = files::readAll(path);
     Section* current = nullptr;
-    for (std::string_view line : split(text, "\n")) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '[' && line.back() == ']' && line.size() >= 2) {
-            current = &store.ensure(line.substr(1, line.size() - 2));
-            continue;
-        }
-        if (!current) continue;
-        size_t pos = 0;
-        std::string name = unescape(line, pos, '=');
-        std::string value = unescape(line, pos, '\0');
-        current->values.emplace_back(std::move(name), std::move(value));
+    for (const RawLine& line : rawLines(text)) {
+        ParsedLine p = parseLine(line.text);
+        if (p.kind == ParsedLine::Header) current = &store.ensure(p.key);
+        else if (p.kind == ParsedLine::Entry && current)
+            current->values.emplace_back(std::move(p.name), std::move(p.value));
     }
     return store;
 }
 
+// The file is rewritten over what it holds now: every line the store does not change (comments,
+// blank lines, lines outside a section, entries of unchanged value, their line ends) stays as it
+// was written; changed entries are written anew in place, removed ones and removed sections are
+// left out, new entries go after the last entry of their section, new sections at the end.
 void RegistryIni::save(const std::string& path) const {
-    std::string text;
-    for (const Section& s : sections) {
+    for (const Section& s : sections)
         if (s.key.find_first_of("\r\n") != std::string::npos)
             throw InvalidArgumentError("A registry key cannot hold a line end: " + s.key);
-        text += "[" + s.key + "]\r\n";
-        for (const auto& [name, value] : s.values) text += escape(name) + "=" + escape(value) + "\r\n";
+    std::error_code ec;
+    const std::string old = std::filesystem::exists(path, ec) ? files::readAll(path) : std::string();
+    const std::vector<RawLine> lines = rawLines(old);
+
+    auto sectionIndex = [&](std::string_view key) -> int {
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (equalsIgnoreCase(sections[i].key, key)) return static_cast<int>(i);
+        return -1;
+    };
+    // A section written in several places gets its new entries after its last place.
+    std::vector<size_t> lastHeader(sections.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ParsedLine p = parseLine(lines[i].text);
+        if (p.kind != ParsedLine::Header) continue;
+        if (const int s = sectionIndex(p.key); s >= 0) lastHeader[s] = i;
     }
+
+    std::vector<std::pair<std::string, std::string>> out;  // text and line end
+    std::vector<std::vector<bool>> written(sections.size());
+    for (size_t i = 0; i < sections.size(); ++i) written[i].assign(sections[i].values.size(), false);
+    std::vector<bool> seen(sections.size(), false);
+    auto entryLine = [](const std::pair<std::string, std::string>& e) {
+        return escape(e.first) + "=" + escape(e.second);
+    };
+    auto addRest = [&](int s, size_t at) {
+        std::vector<std::pair<std::string, std::string>> rest;
+        for (size_t j = 0; j < sections[s].values.size(); ++j)
+            if (!written[s][j]) {
+                rest.emplace_back(entryLine(sections[s].values[j]), "\r\n");
+                written[s][j] = true;
+            }
+        out.insert(out.begin() + static_cast<long>(at), rest.begin(), rest.end());
+    };
+
+    int current = -2;  // -2 before any section, -1 in a removed section
+    size_t blockHeader = 0, insertAt = 0;
+    auto endBlock = [&] {
+        if (current >= 0 && blockHeader == lastHeader[current]) addRest(current, insertAt);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const RawLine& line = lines[i];
+        const ParsedLine p = parseLine(line.text);
+        if (p.kind == ParsedLine::Header) {
+            endBlock();
+            current = sectionIndex(p.key);
+            blockHeader = i;
+            if (current >= 0) {
+                seen[current] = true;
+                out.emplace_back(std::string(line.text), std::string(line.end));
+                insertAt = out.size();
+            }
+            continue;
+        }
+        if (current == -1) continue;
+        if (p.kind == ParsedLine::Entry && current >= 0) {
+            const Section& s = sections[current];
+            size_t j = 0;
+            while (j < s.values.size() && (written[current][j] || !equalsIgnoreCase(s.values[j].first, p.name))) ++j;
+            if (j == s.values.size()) continue;  // removed
+            written[current][j] = true;
+            const bool same = s.values[j].first == p.name && s.values[j].second == p.value;
+            out.emplace_back(same ? std::string(line.text) : entryLine(s.values[j]), std::string(line.end));
+            insertAt = out.size();
+            continue;
+        }
+        out.emplace_back(std::string(line.text), std::string(line.end));
+    }
+    endBlock();
+    for (size_t s = 0; s < sections.size(); ++s) {
+        if (seen[s]) continue;
+        out.emplace_back("[" + sections[s].key + "]", "\r\n");
+        addRest(static_cast<int>(s), out.size());
+    }
+
+    std::string text;
+    for (size_t i = 0; i < out.size(); ++i)
+        text += out[i].first + (out[i].second.empty() && i + 1 < out.size() ? std::string("\r\n") : out[i].second);
     files::writeAll(path, text);
 }
 

@@ -24,8 +24,9 @@ public:
 
     // The store of a file; a missing file is an empty store, an unreadable one raises IoError.
     static RegistryIni load(const std::string& path);
-    // Replaces the file through a renamed new file; raises IoError. A key path holding CR or LF
-    // raises InvalidArgumentError.
+    // Replaces the file through a renamed new file; raises IoError. Every line and byte of the file
+    // that the store does not change stays as written (comments, blank lines, line ends, values
+    // with any byte, NUL included). A key path holding CR or LF raises InvalidArgumentError.
     void save(const std::string& path) const;
 
     // The section of exactly this key, or null.

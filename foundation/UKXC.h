@@ -6,6 +6,7 @@
 // normally; a failure to start it or to wait for it also goes to
 // Messages::showCriticalErrorMessage as "UKXC failed!: <reason>".
 #include <string>
+#include <vector>
 
 namespace hv {
 
@@ -31,6 +32,12 @@ public:
     // Runs a command line of the form above: ukxc of the program folder, one argument per quoted
     // field.
     static int exec(const std::string& commandLine);
+
+private:
+    // ukxc with the command word and one argument per value; -1 (reported) when a value holds a
+    // double quote or NUL, which the command text cannot quote.
+    static int run(const std::string& word, const std::vector<std::string>& values);
+    static int start(const std::string& program, const std::vector<std::string>& args);
 };
 
 }  // namespace hv

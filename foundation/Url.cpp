@@ -1,7 +1,5 @@
 #include "foundation/Url.h"
 
-#include <regex>
-
 #include "foundation/Errors.h"
 #include "foundation/FileBytes.h"
 #include "foundation/HttpClient.h"
@@ -71,9 +69,35 @@ std::string Url::getHtmlContent(const std::string& address) {
 
 std::string Url::UrlEncode(const std::string& text) { return replaceAll(text, " ", "%20"); }
 
+namespace {
+bool isAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+}  // namespace
+
+// Exactly the addresses of the pattern [A-Za-z0-9_.-]+@([A-Za-z0-9-]+\.)+([A-Za-z0-9]{2,4})+, checked
+// in one pass (a backtracking match takes exponential time and stack on long invalid input): the
+// repeated 2-to-4 groups are any run of 2 or more letters and digits after the last ".", and
+// every piece between "@" and that "." is a non-empty run of letters, digits and "-".
 bool Url::emailValidate(const std::string& text) {
-    static const std::regex pattern("[A-Za-z0-9_.-]+@([A-Za-z0-9-]+\\.)+([A-Za-z0-9]{2,4})+");
-    return std::regex_match(text, pattern);
+    const size_t at = text.find('@');
+    if (at == std::string::npos || at == 0) return false;
+    for (size_t i = 0; i < at; ++i)
+        if (!isAlnum(text[i]) && text[i] != '_' && text[i] != '.' && text[i] != '-') return false;
+    const size_t lastDot = text.rfind('.');
+    if (lastDot == std::string::npos || lastDot <= at + 1 || text.size() - lastDot - 1 < 2) return false;
+    for (size_t i = lastDot + 1; i < text.size(); ++i)
+        if (!isAlnum(text[i])) return false;
+    bool pieceEmpty = true;
+    for (size_t i = at + 1; i <= lastDot; ++i) {
+        if (text[i] == '.') {
+            if (pieceEmpty) return false;
+            pieceEmpty = true;
+        } else if (isAlnum(text[i]) || text[i] == '-') {
+            pieceEmpty = false;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace hv

@@ -9,6 +9,7 @@
 #include "report/LiteTemptSentences.h"
 #include "report/ReportSections.h"
 #include "report/TemplateSection.h"
+#include "report/UserText.h"
 
 namespace hv {
 
@@ -207,7 +208,7 @@ void Horavel::PositionalAnalysis() { fillStep("PositionalAnalysis", {}); }
 void Horavel::FirstPage() { fillStep("FirstPage", {rawRow("<ProductCodeVersionSerial>", versionSerialNo)}); }
 
 void Horavel::Ganesha(const std::string& license) {
-    fillStep("Ganesha", {rawRow("<GNSH_UserName>", Input.Name), rawRow("<GNSH_UserLicense>", license)});
+    fillStep("Ganesha", {rawRow("<GNSH_UserName>", userText(Input.Name)), rawRow("<GNSH_UserLicense>", license)});
 }
 
 void Horavel::Greetings(const std::string& name, const std::string& address) {

@@ -141,8 +141,11 @@ std::string ReportRun::prepareRootFile(const std::vector<std::string>& files) co
         throw IndexError("Index " + std::to_string(files.size()) + " out of bounds for length " +
                          std::to_string(files.size()));
     std::string text = "KX-Viewer-Files(1.0)\r\n";
-    text += "Section Caption = \"Orvantis Horoscope [" + (userName_.empty() ? std::string("Untitled") : userName_) +
-            "]\"\r\n";
+    // The caption is one line: a line break in the name must not add an entry of its own.
+    std::string name = userName_.empty() ? std::string("Untitled") : userName_;
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+    text += "Section Caption = \"Orvantis Horoscope [" + name + "]\"\r\n";
     for (size_t i = 0; i < kIndexedFiles; ++i) {
         if (i == kTransitFile && userDefinedAyanamsa()) continue;
         text += std::string("Section Description = \"") + reportFiles()[i].caption + "\" Filename = \"" + files[i] +

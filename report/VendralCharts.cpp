@@ -7,6 +7,7 @@
 #include "foundation/kxConstants.h"
 #include "report/LiteTemptSentences.h"
 #include "report/SectionValues.h"
+#include "report/UserText.h"
 #include "report/Vendral.h"
 
 namespace hv {
@@ -38,7 +39,7 @@ Vendral::Rows Vendral::NirayanaLongitudes() {
         {"[NLNG_DegMinSec]", "rDegMinSec"}};
     for (int i = 0; i < 10; ++i) fill(rows[3 + i], kCaptions[i][0], "RC", kCaptions[i][1]);
     fill(rows[13], "<AyanamsaType>", userDefined ? "CM" : "RC", "rAyanamsa[" + a + "]");
-    fill(rows[14], "<AyanamsaName>", userDefined ? "RW" : "CM", "UserDefined[" + input().AyanamsaName + "]");
+    fill(rows[14], "<AyanamsaName>", userDefined ? "RW" : "CM", "UserDefined[" + userText(input().AyanamsaName) + "]");
     fill(rows[15], "<AyanamsaDeg>", "RW", t[0]);
     fill(rows[16], "<AyanamsaMin>", "RW", t[1]);
     fill(rows[17], "<AyanamsaSec>", "RW", t[2]);

@@ -6,6 +6,7 @@
 #include "foundation/kxConstants.h"
 #include "report/SectionValues.h"
 #include "report/TStyleComposer.h"
+#include "report/UserText.h"
 #include "report/Vendral.h"
 
 namespace hv {
@@ -81,7 +82,7 @@ Vendral::Rows Vendral::PanchangaPredictions() {
 
     Rows rows(8);
     fill(rows[0], "[PANJ_NameCaption]", "RC", "rName");
-    fill(rows[1], "<PANJ_NameVal>", "RW", in.Name);
+    fill(rows[1], "<PANJ_NameVal>", "RW", userText(in.Name));
     fill(rows[2], "<PANJ_GenderVal>", "RC", g == "M" ? "rMale" : "rFemale");
     fill(rows[3], "[PANJ_PanchangaPredictionsCaption]", "RC", "rPanchangaPredictions");
 

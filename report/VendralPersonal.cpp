@@ -7,6 +7,7 @@
 #include "foundation/kxConstants.h"
 #include "report/ProgramVersion.h"
 #include "report/SectionValues.h"
+#include "report/UserText.h"
 #include "report/Vendral.h"
 
 namespace hv {
@@ -96,7 +97,7 @@ Vendral::Rows Vendral::PersonalDetails() {
              " " + amPm(c));
     fill(rows[37], "<PERS_TimeZoneVal>", "RW",
          twoDigits(e.PersonalData().TimeZoneHour) + ":" + twoDigits(e.PersonalData().TimeZoneMin));
-    fill(rows[38], "<PERS_PlaceVal>", "RW", e.PersonalData().Place);
+    fill(rows[38], "<PERS_PlaceVal>", "RW", userText(e.PersonalData().Place));
     // Degrees and minutes as the birth record holds them, without padding (76 5 gives 76.5).
     fill(rows[39], "<PERS_LongVal>", "RW",
          std::to_string(e.PersonalData().LongDegree) + "." + std::to_string(e.PersonalData().LongMinute));
@@ -117,7 +118,7 @@ Vendral::Rows Vendral::PersonalDetails() {
     fill(rows[42], "<PERS_AMin>", "RW", std::to_string(m));
     fill(rows[43], "<PERS_ASec>", "RW", std::to_string(s));
     fill(rows[44], "<PERS_StarPadaVal>", "RW", " " + std::to_string(starOf(e, 1).Quarter()));
-    fill(rows[46], "<PERS_NameVal>", "RW", in.Name + " " + in.ParentsName);
+    fill(rows[46], "<PERS_NameVal>", "RW", userText(in.Name + " " + in.ParentsName));
 
     // Without a regional date the four rows comment their template lines out.
     const RegionalDateParts r = regionalDateParts(regionalDate(c));
@@ -134,7 +135,7 @@ Vendral::Rows Vendral::PersonalDetails() {
     }
     fill(rows[50], "<PERS_TimeCorr>", "RW", tableAt(kxConstants::kxTimeCorrectionValues, in.TimeCorrection));
     if (userDefined)
-        fill(rows[51], "<PERS_AyanamsaName>", "RW", "User Defined[" + in.AyanamsaName + "]");
+        fill(rows[51], "<PERS_AyanamsaName>", "RW", "User Defined[" + userText(in.AyanamsaName) + "]");
     else
         fill(rows[51], "<PERS_AyanamsaName>", "CM", "");
     return rows;
@@ -179,14 +180,14 @@ Vendral::Rows Vendral::ReportLog() {
     fill(rows[2], "<RPLG_ProdcutName>", "RW", "Horavel12.5");
     fill(rows[3], "<RPLG_ProdcutVersion>", "RW", ProgramVersion::getIntVersion());
     fill(rows[4], "<RPLG_ProdcutEdition>", "RW", "Standard");
-    fill(rows[5], "<RPLG_Name>", "RW", v.Name);
-    fill(rows[6], "<RPLG_Gender>", "RW", v.Gender);
-    fill(rows[7], "<RPLG_ParentName>", "RW", v.ParentsName);
-    fill(rows[8], "<RPLG_BirthPlace>", "RW", v.Place);
+    fill(rows[5], "<RPLG_Name>", "RW", userText(v.Name));
+    fill(rows[6], "<RPLG_Gender>", "RW", userText(v.Gender));
+    fill(rows[7], "<RPLG_ParentName>", "RW", userText(v.ParentsName));
+    fill(rows[8], "<RPLG_BirthPlace>", "RW", userText(v.Place));
     fill(rows[9], "<RPLG_BirthLong>", "RW",
-         std::to_string(v.LongDegree) + ":" + std::to_string(v.LongMinute) + " " + v.LongDirection);
+         std::to_string(v.LongDegree) + ":" + std::to_string(v.LongMinute) + " " + userText(v.LongDirection));
     fill(rows[10], "<RPLG_BirthLat>", "RW",
-         std::to_string(v.LatDegree) + ":" + std::to_string(v.LatMinute) + " " + v.LatDirection);
+         std::to_string(v.LatDegree) + ":" + std::to_string(v.LatMinute) + " " + userText(v.LatDirection));
     fill(rows[11], "<RPLG_BirthTime>", "RW",
          std::to_string(clockHour12(c)) + ":" + std::to_string(c.get(Calendar::MINUTE)) + " ");
     // The English month name, also in the row whose key names a meridian.
@@ -195,7 +196,7 @@ Vendral::Rows Vendral::ReportLog() {
     fill(rows[14], "<RPLG_BirthMonth>", "RW", month);
     fill(rows[15], "<RPLG_BirthYear>", "RW", std::to_string(v.BirthYear));
     fill(rows[16], "<RPLG_TimeZone>", "RW",
-         std::to_string(v.TimeZoneHour) + ":" + std::to_string(v.TimeZoneMin) + " " + v.TimeZoneDir);
+         std::to_string(v.TimeZoneHour) + ":" + std::to_string(v.TimeZoneMin) + " " + userText(v.TimeZoneDir));
     fill(rows[17], "<RPLG_ControlCode>", "RW", "RESERVED");
     return rows;
 }

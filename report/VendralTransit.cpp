@@ -3,6 +3,7 @@
 #include "foundation/KxDateText.h"
 #include "report/LiteTemptSentences.h"
 #include "report/SectionRows.h"
+#include "report/UserText.h"
 #include "report/Vendral.h"
 
 namespace hv {
@@ -16,10 +17,10 @@ Vendral::Rows Vendral::TransitForcast() {
     return {sectionRow("[TRAF_Name]", "RC", "rName"),
             sectionRow("[TRAF_BirthRasi]", "RC", "rBirthRasi"),
             sectionRow("[TRAF_BirthStar]", "RC", "rBirthStar"),
-            sectionRow("<TRAF_NameValue>", "RW", in.Name),
+            sectionRow("<TRAF_NameValue>", "RW", userText(in.Name)),
             sectionRow("[TRAF_Rasi]", "RC", indexedKey("rZodiac[", engine().AstroTime()->Rasi())),
             sectionRow("[TRAF_Star]", "RC", indexedKey("rStar[", engine().AstroTime()->Star())),
-            sectionRow("[TRAF_Intro]", "DT", "TRANINTRO", std::string("JOCHA") + group + "." + in.Gender + "AT"),
+            sectionRow("[TRAF_Intro]", "DT", "TRANINTRO", std::string("JOCHA") + group + "." + (in.Gender == "M" ? "M" : "F") + "AT"),
             sectionRow("[TRAF_GenderValue]", "RC", in.Gender == "M" ? "rMale" : "rFemale"),
             sectionRow("[TRAF_TranPosPlanet]", "RC", "rTranPosPlanet"),
             sectionRow("<TRAF_CurrentDate>", "RW", std::to_string(now.day())),

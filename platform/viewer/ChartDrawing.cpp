@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 #include "platform/viewer/HtmlText.h"
 
@@ -17,10 +17,11 @@ constexpr const char* kInk = "#5b3b16";
 constexpr const char* kBodyInk = "#0f2a66";
 constexpr const char* kMarkInk = "#b3141c";
 
+// Two decimals at most, with a "." whatever the process locale says (SVG reads no other form).
 std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    std::string s(buf, r.ptr);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;

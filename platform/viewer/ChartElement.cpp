@@ -48,11 +48,16 @@ ChartHeader readChartHeader(std::string_view html, const Tag& open) {
 }
 
 bool readChartElement(std::string_view html, const Tag& open, const ChartHeader& header, ChartModel& model) {
+    return readChartElement(html, open, elementEnd(html, open), header, model);
+}
+
+bool readChartElement(std::string_view html, const Tag& open, size_t end, const ChartHeader& header,
+                      ChartModel& model) {
     model = ChartModel{};
     if (!chartKindFromName(open.get("data-kind"), model.kind)) return false;
     model.style = header.style;
-    const size_t end = elementEnd(html, open);
     std::string_view inside = html.substr(0, end);
+    const ElementMatcher divs(inside, "div", open.end), spans(inside, "span", open.end);
     size_t pos = open.end;
     Tag tag;
     while (pos < end && inside.find('<', pos) != std::string_view::npos) {
@@ -64,8 +69,8 @@ bool readChartElement(std::string_view html, const Tag& open, const ChartHeader&
         pos = tag.end;
         if (tag.closing) continue;
         if (tag.name == "div" && tag.hasClass("kxcentre")) {
-            model.centre = textLines(innerHtml(inside, tag));
-            pos = elementEnd(inside, tag);
+            model.centre = textLines(inside.substr(tag.end, divs.innerEnd(tag) - tag.end));
+            pos = divs.end(tag);
             continue;
         }
         if (tag.name != "span" || !tag.has("data-body")) continue;
@@ -77,7 +82,8 @@ bool readChartElement(std::string_view html, const Tag& open, const ChartHeader&
         cb.sign = sign;
         const HeaderBody* hb = header.find(body);
         if (hb && !hb->shortName.empty()) cb.label = hb->shortName;
-        if (cb.label.empty() && !tag.selfClosing) cb.label = plainText(innerHtml(inside, tag));
+        if (cb.label.empty() && !tag.selfClosing)
+            cb.label = plainText(inside.substr(tag.end, spans.innerEnd(tag) - tag.end));
         if (cb.label.empty()) cb.label = defaultShortName(body);
         if (hb) cb.marks = hb->marks;
         const std::string ring = tag.get("data-ring");

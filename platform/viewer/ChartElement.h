@@ -17,5 +17,8 @@ ChartHeader readChartHeader(std::string_view html, const Tag& open);
 // placeholder left unfilled) is left out; its label is the header's short name, else the span's
 // own text, else the English short name. False when data-kind names no chart.
 bool readChartElement(std::string_view html, const Tag& open, const ChartHeader& header, ChartModel& model);
+// The same, with the element's end (elementEnd) known already.
+bool readChartElement(std::string_view html, const Tag& open, size_t end, const ChartHeader& header,
+                      ChartModel& model);
 
 }  // namespace hv::viewer

@@ -28,14 +28,15 @@ ChartHeader findChartHeader(std::string_view html) {
 
 std::string replaceChartElements(std::string_view html) {
     const ChartHeader header = findChartHeader(html);
+    const ElementMatcher divs(html, "div");
     std::string out;
     size_t done = 0;
     Tag tag;
     size_t from = 0;
     while (findDivWithClass(html, from, "kxchart", tag)) {
-        const size_t end = elementEnd(html, tag);
+        const size_t end = divs.end(tag);
         ChartModel model;
-        if (!readChartElement(html, tag, header, model)) {
+        if (!readChartElement(html, tag, end, header, model)) {
             from = tag.end;
             continue;
         }

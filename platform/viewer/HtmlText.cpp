@@ -1,5 +1,6 @@
 #include "platform/viewer/HtmlText.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/JavaText.h"
@@ -126,8 +127,13 @@ bool readTag(std::string_view html, size_t pos, Tag& tag) {
             ++i;
             continue;
         }
+        // A "<" outside quotes starts something else: this was no tag. (Reading on would make every
+        // "<" of a run like "<a<a<a" scan to the end of the text.)
+        if (html[i] == '<') return false;
         size_t attrStart = i;
-        while (i < html.size() && !isSpace(html[i]) && html[i] != '=' && html[i] != '>' && html[i] != '/') ++i;
+        while (i < html.size() && !isSpace(html[i]) && html[i] != '=' && html[i] != '>' && html[i] != '/' &&
+               html[i] != '<')
+            ++i;
         if (i == attrStart) {
             ++i;  // a stray character: skip it
             continue;
@@ -146,7 +152,7 @@ bool readTag(std::string_view html, size_t pos, Tag& tag) {
                 i = close + 1;
             } else {
                 size_t v = i;
-                while (i < html.size() && !isSpace(html[i]) && html[i] != '>') ++i;
+                while (i < html.size() && !isSpace(html[i]) && html[i] != '>' && html[i] != '<') ++i;
                 value = decodeEntities(html.substr(v, i - v));
             }
         }
@@ -186,10 +192,56 @@ void closingTag(std::string_view html, const Tag& open, size_t& begin, size_t& e
         }
         i = t.end;
     }
-    begin = end = html.size();
+    begin = end = lineEnd(html, open.end);
 }
 
 }  // namespace
+
+size_t lineEnd(std::string_view html, size_t from) {
+    const size_t nl = html.find_first_of("\r\n", std::min(from, html.size()));
+    return nl == std::string_view::npos ? html.size() : nl;
+}
+
+ElementMatcher::ElementMatcher(std::string_view html, std::string_view name, size_t from) : html_(html) {
+    std::vector<size_t> open;  // indexes into matches_ of the elements not closed yet
+    size_t lineBreak = 0;      // the end of the line of the last opening tag, found once per line
+    bool lineKnown = false;
+    Tag t;
+    size_t i = from;
+    while (findTag(html, i, name, t)) {
+        i = t.end;
+        if (t.closing) {
+            if (open.empty()) continue;
+            Match& m = matches_[open.back()];
+            m.innerEnd = t.begin;
+            m.end = t.end;
+            open.pop_back();
+        } else if (!t.selfClosing) {
+            if (!lineKnown || lineBreak < t.end) {
+                lineBreak = lineEnd(html, t.end);
+                lineKnown = true;
+            }
+            open.push_back(matches_.size());
+            matches_.push_back({t.begin, lineBreak, lineBreak});
+        }
+    }
+}
+
+const ElementMatcher::Match* ElementMatcher::find(const Tag& open) const {
+    auto it = std::lower_bound(matches_.begin(), matches_.end(), open.begin,
+                               [](const Match& m, size_t begin) { return m.begin < begin; });
+    return it != matches_.end() && it->begin == open.begin ? &*it : nullptr;
+}
+
+size_t ElementMatcher::end(const Tag& open) const {
+    const Match* m = find(open);
+    return m ? m->end : elementEnd(html_, open);
+}
+
+size_t ElementMatcher::innerEnd(const Tag& open) const {
+    const Match* m = find(open);
+    return m ? m->innerEnd : lineEnd(html_, open.end);
+}
 
 size_t elementEnd(std::string_view html, const Tag& open) {
     size_t begin = 0, end = 0;

@@ -37,11 +37,35 @@ bool readTag(std::string_view html, size_t pos, Tag& tag);
 bool findTag(std::string_view html, size_t from, std::string_view name, Tag& tag);
 
 // Position just after the closing tag that matches the opening tag `open` (nested elements of the
-// same name counted), or the end of the text when it is never closed.
+// same name counted). An element that is never closed ends at the end of its opening tag's line,
+// so it does not take in the rest of the page.
 size_t elementEnd(std::string_view html, const Tag& open);
 
-// The element's inner HTML: between the end of `open` and the start of its closing tag.
+// The element's inner HTML: between the end of `open` and the start of its closing tag (or the end
+// of the line, for an element never closed).
 std::string_view innerHtml(std::string_view html, const Tag& open);
+
+// The position of the first CR or LF at or after `from`, or the end of the text.
+size_t lineEnd(std::string_view html, size_t from);
+
+// The ends of every element of one name in a text, found in one pass: what elementEnd and
+// innerHtml give, without a search per element (a page of many elements never closed would take
+// quadratic time otherwise). The text must outlive the matcher.
+class ElementMatcher {
+public:
+    // The elements whose opening tag lies at or after `from`.
+    ElementMatcher(std::string_view html, std::string_view name, size_t from = 0);
+    size_t end(const Tag& open) const;       // as elementEnd
+    size_t innerEnd(const Tag& open) const;  // where the inner HTML ends
+
+private:
+    struct Match {
+        size_t begin, innerEnd, end;
+    };
+    const Match* find(const Tag& open) const;
+    std::string_view html_;
+    std::vector<Match> matches_;  // in the order of their opening tags
+};
 
 // The visible text of a fragment, one entry per line: line breaks at <br> and at the ends of block
 // elements (div, p, tr, li), tags dropped, entities decoded, blanks folded and trimmed, empty

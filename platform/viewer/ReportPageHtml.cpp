@@ -5,6 +5,8 @@
 #include "platform/viewer/ReportFonts.h"
 #include "platform/viewer/ViewerMarkup.h"
 
+#include <vector>
+
 namespace hv::viewer {
 
 namespace {
@@ -19,41 +21,40 @@ std::string viewerStyles() {
            viewerMarkupStyles() + "</style>";
 }
 
-// The end of the piece opened at `open`: a line that several rows comment out is wrapped once per
-// row ("'#cmtopen'#cmtopen..." ... "'#cmtclose'#cmtclose"), so markers nest. npos when unbalanced.
-size_t matchingClose(std::string_view html, size_t open) {
-    int depth = 0;
-    size_t at = open;
-    while (true) {
-        const size_t nextOpen = html.find(kOpen, at);
-        const size_t nextClose = html.find(kClose, at);
-        if (nextClose == std::string_view::npos) return std::string_view::npos;
-        if (nextOpen < nextClose) {
-            ++depth;
-            at = nextOpen + kOpen.size();
-        } else {
-            at = nextClose + kClose.size();
-            if (--depth == 0) return at;
-        }
-    }
-}
-
 }  // namespace
 
 std::string hideCommentedLines(std::string_view html) {
+    // Each opening marker's partner, found in one pass with a stack: a line that several rows
+    // comment out is wrapped once per row ("'#cmtopen'#cmtopen..." ... "'#cmtclose'#cmtclose"),
+    // so markers nest. An opening marker without a partner is removed alone.
+    struct Marker {
+        size_t at;
+        bool open;
+    };
+    std::vector<Marker> markers;
+    for (size_t at = html.find('\''); at != std::string_view::npos; at = html.find('\'', at + 1)) {
+        if (html.substr(at, kOpen.size()) == kOpen) markers.push_back({at, true});
+        else if (html.substr(at, kClose.size()) == kClose) markers.push_back({at, false});
+    }
+    std::vector<size_t> pieceEnd(markers.size(), std::string_view::npos);
+    std::vector<size_t> stack;
+    for (size_t k = 0; k < markers.size(); ++k) {
+        if (markers[k].open) {
+            stack.push_back(k);
+        } else if (!stack.empty()) {
+            pieceEnd[stack.back()] = markers[k].at + kClose.size();
+            stack.pop_back();
+        }
+    }
     std::string out;
     out.reserve(html.size());
     size_t i = 0;
-    while (i < html.size()) {
-        const size_t open = html.find(kOpen, i);
-        if (open == std::string_view::npos) {
-            out.append(html.substr(i));
-            break;
-        }
-        out.append(html.substr(i, open - i));
-        const size_t end = matchingClose(html, open);
-        i = end == std::string_view::npos ? open + kOpen.size() : end;
+    for (size_t k = 0; k < markers.size(); ++k) {
+        if (!markers[k].open || markers[k].at < i) continue;
+        out.append(html.substr(i, markers[k].at - i));
+        i = pieceEnd[k] == std::string_view::npos ? markers[k].at + kOpen.size() : pieceEnd[k];
     }
+    out.append(html.substr(i));
     return out;
 }
 

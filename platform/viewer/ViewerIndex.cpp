@@ -1,5 +1,6 @@
 #include "platform/viewer/ViewerIndex.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -66,7 +67,25 @@ bool readViewerIndex(const std::string& path, ViewerIndex& index, std::string& e
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parseViewerIndex(text.str(), index, error);
+    if (!parseViewerIndex(text.str(), index, error)) return false;
+    // Only the report files that the run wrote beside the index are shown: an entry naming any
+    // other file (a line break smuggled into a caption, an edited index) is passed over.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(path, ec).parent_path(), ec);
+    std::vector<IndexEntry> kept;
+    for (IndexEntry& entry : index.entries) {
+        fs::path file(entry.path);
+        if (file.is_relative()) file = folder / file;
+        const fs::path resolved = fs::weakly_canonical(file, ec);
+        if (!ec && resolved.parent_path() == folder) kept.push_back(std::move(entry));
+    }
+    index.entries = std::move(kept);
+    if (index.entries.empty()) {
+        error = "The viewer index file names no report file in its own folder";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace hv::viewer

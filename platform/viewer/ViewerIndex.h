@@ -21,7 +21,8 @@ struct ViewerIndex {
 // no report file is named. Lines may end in CR LF or LF; lines of another form are passed over.
 bool parseViewerIndex(std::string_view text, ViewerIndex& index, std::string& error);
 
-// Reads the index file; false with `error` set when it cannot be read or parsed.
+// Reads the index file and keeps the entries whose file lies in the index file's own folder; false
+// with `error` set when it cannot be read or parsed or no such entry is left.
 bool readViewerIndex(const std::string& path, ViewerIndex& index, std::string& error);
 
 }  // namespace hv::viewer

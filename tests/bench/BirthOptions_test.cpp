@@ -78,6 +78,17 @@ TEST(BirthOptions, BadValuesAreRefused) {
     std::vector<std::string> dangling = base();
     dangling.push_back("--gender");
     EXPECT_THROW(parse(dangling), BenchUsageError);
+
+    // The user-defined ayanamsa's values lie in their documented range.
+    for (const auto& [year, rate] : std::vector<std::pair<std::string, std::string>>{
+             {"-9999", "2e305"}, {"285", "1000.5"}, {"285", "-1001"}, {"10000", "50"}}) {
+        std::vector<std::string> user = with("--ayanamsa", "4");
+        user.insert(user.end(), {"--user-base-year", year, "--user-rate", rate});
+        EXPECT_THROW(parse(user), BenchUsageError) << year << " " << rate;
+    }
+    std::vector<std::string> edge = with("--ayanamsa", "4");
+    edge.insert(edge.end(), {"--user-base-year", "-9999", "--user-rate", "-1000"});
+    EXPECT_NO_THROW(parse(edge));
 }
 
 }  // namespace

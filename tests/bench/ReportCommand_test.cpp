@@ -39,13 +39,34 @@ TEST_F(ReportCommandTest, AWholeReportLandsInTheOutputFolder) {
 
 TEST_F(ReportCommandTest, RepeatedReportsLeaveTheLastReportsFiles) {
     std::vector<std::string> args = reportArgs();
-    args.insert(args.end(), {"--repeat", "3", "--lang", "MAL", "--style", "3"});
+    args.insert(args.end(), {"--repeat", "3", "--lang", "ENG", "--style", "3"});
     const BenchResult r = bench(args);
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\"repeat\":3"), std::string::npos) << r.out;
     EXPECT_EQ(reportFiles().size(), 11u);
     const std::string record = slurp(out + "/birthdata.xml");
-    EXPECT_NE(record.find("<LANG>MAL</LANG><CHSTYLE>3</CHSTYLE>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<LANG>ENG</LANG><CHSTYLE>3</CHSTYLE>"), std::string::npos) << record;
+}
+
+// A language whose data set is missing gives a report full of gaps: the command says how many and
+// fails, instead of exiting 0 after its error messages. A record that cannot be written fails too.
+TEST_F(ReportCommandTest, MissingResourcesAndAFailedRecordWriteFailTheCommand) {
+    const std::string data = root + "/data/";
+    std::filesystem::copy(std::string(HV_TEST_PROGRAM_DIR) + "/DATA", data, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(data + "LANG/MAL");
+    ::setenv("HORAVEL_DATA_DIR", data.c_str(), 1);
+    std::vector<std::string> args = reportArgs();
+    args.insert(args.end(), {"--lang", "MAL"});
+    const BenchResult r = bench(args);
+    ::unsetenv("HORAVEL_DATA_DIR");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(slurp(root + "/stderr").find("the report is incomplete"), std::string::npos);
+
+    std::filesystem::remove(out + "/birthdata.xml");
+    std::filesystem::create_directories(out + "/birthdata.xml");  // a folder where the record goes
+    const BenchResult blocked = bench(reportArgs());
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_NE(slurp(root + "/stderr").find("birthdata.xml"), std::string::npos);
 }
 
 using hv::test::visibleText;

@@ -54,6 +54,11 @@ TEST(JavaText, DecimalParsing) {
     EXPECT_DOUBLE_EQ(parseDouble("-3d"), -3.0);
     EXPECT_TRUE(std::isnan(parseDouble("NaN")));
     EXPECT_TRUE(std::isinf(parseDouble("-Infinity")));
+    // Out of range reads as Java does: Infinity, a subnormal, or zero.
+    EXPECT_EQ(parseDouble("1e400"), INFINITY);
+    EXPECT_EQ(parseDouble("-1e400"), -INFINITY);
+    EXPECT_EQ(parseDouble("1e-400"), 0.0);
+    EXPECT_EQ(parseDouble("4.9e-324"), std::numeric_limits<double>::denorm_min());
     for (const char* bad : {"", "  ", ".", "e5", "1e", "1,5", "abc", "1.2.3"})
         EXPECT_THROW(parseDouble(bad), NumberFormatError) << bad;
 }

@@ -92,7 +92,7 @@ TEST(KxResourcesFiles, ResourceFilesOfALanguage) {
     KXUtils u;
     // The RC readers trim the language and use it upper-cased.
     const RCList eng = u.getRCDataArray(" eng ");
-    ASSERT_EQ(eng.size(), 11u);
+    ASSERT_EQ(eng.size(), 13u);
     EXPECT_EQ(eng[0], (RCEntry{"RSUN ", "Sun, the king"}));
     EXPECT_EQ(eng[2], (RCEntry{"RINSIDE", "inside the comment block"}));
     EXPECT_EQ(KxResources::getRCString(eng, "rPlanet[3]"), "Mercury");

@@ -110,6 +110,20 @@ TEST_F(RowResolution, OtherLanguagesAndStyles) {
     EXPECT_EQ(u.VendralOutputArray(nullptr, "ENG", 1, "REP"), nullptr);
 }
 
+// Each comma piece is replaced where it stands, once: a key that begins another key, or a resolved
+// text holding a later key, changes nothing else, and the value grows only by what the pieces add.
+TEST_F(RowResolution, CommaPiecesAreReplacedWhereTheyStand) {
+    KXUtils u;
+    std::string many = "rKey1";
+    for (int i = 0; i < 21; ++i) many += ",rKey1";
+    std::vector<VendralOutput> rows = {row("[A]", "RC", "rKey1,rKey12"), row("[B]", "RC", "rKey12,,rKey1,"),
+                                       row("[C]", "RC", many)};
+    u.VendralOutputArray(rows, "ENG", 1, "REP");
+    EXPECT_EQ(rows[0].Value, "one,twelve");
+    EXPECT_EQ(rows[1].Value, "twelve,,one,");
+    EXPECT_EQ(rows[2].Value.size(), 22 * 3 + 21u);
+}
+
 TEST_F(RowResolution, Styles) {
     KXUtils u;
     EXPECT_EQ(u.DoStyle("  hot ", "CL_RED", "REP"), "<font color=red>hot</font>");

@@ -132,10 +132,20 @@ TEST_F(StateFiles, FlagWritersRewriteThePlainFile) {
     userFile("usertype.info", "0,0\r\n0,0\r\n0,0\r\n");
     K::SetServerUserType(2);
     K::SetClientUserType(3);
-    EXPECT_EQ(userFile("usertype.info"), "0,0\r\n0,1\r\n1,0");
+    EXPECT_EQ(userFile("usertype.info"), "0,0\r\n0,1\r\n1,0\r\n");
     K::ReSetServerUserType(2);
     K::ReSetClientUserType(3);
-    EXPECT_EQ(userFile("usertype.info"), "0,0\r\n0,0\r\n0,0");
+    EXPECT_EQ(userFile("usertype.info"), "0,0\r\n0,0\r\n0,0\r\n");
+    EXPECT_EQ(rec->criticals().size(), 1u);
+
+    // Only the flag's bytes change: a leading blank line (user type 1's row) and blanks stay, so
+    // the flag stays on its own user type.
+    userFile("usertype.info", "\r\n 0,0 \r\n0,0\r\n\r\n");
+    K::SetServerUserType(2);
+    EXPECT_EQ(userFile("usertype.info"), "\r\n 0,1\r\n0,0\r\n\r\n");
+    EXPECT_EQ(K::GetUserType(), 2);
+    K::SetClientUserType(3);
+    EXPECT_EQ(userFile("usertype.info"), "\r\n 0,1\r\n1,0\r\n\r\n");
     EXPECT_EQ(rec->criticals().size(), 1u);
 
     // A line without the server field: reported, the file as it was.

@@ -51,6 +51,25 @@ TEST(UKXC, EachCommandSendsItsWordAndArgumentsAndReturnsTheExitStatus) {
     EXPECT_TRUE(sink->entries().empty());
 }
 
+// A value is one argument as it stands; one holding a double quote, which the logged command text
+// cannot quote, is refused: it never reaches the helper split into more arguments.
+TEST(UKXC, ValuesAreArgumentsAndAQuoteIsRefused) {
+    hv::test::Sandbox sandbox;
+    ScopedRecordingSink sink;
+    const std::string log = installUkxc(sandbox, 0);
+    EXPECT_EQ(UKXC::pCopyElevate("/a  'b' $(c) \\", "--x"), 0);
+    EXPECT_NE(sandbox.read("ukxc.log").find("arg=emf\narg=/a  'b' $(c) \\\narg=--x\n"), std::string::npos);
+    std::filesystem::remove(log);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(UKXC::pCallElevate("/opt/x", "v\" \"--evil"), -1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(UKXC::pAddKeyInRegistry(1, "Software", "Path", "C:\\a\"b"), -1);
+    EXPECT_EQ(UKXC::pMoveDirectory(std::string("/a\0b", 4), "/c"), -1);
+    EXPECT_FALSE(std::filesystem::exists(log));
+    ASSERT_EQ(sink->criticals().size(), 3u);
+    EXPECT_EQ(sink->criticals()[0].rfind("UKXC failed!: ", 0), 0u);
+}
+
 TEST(UKXC, TheHelpersStatusReachesTheCaller) {
     hv::test::Sandbox sandbox;
     ScopedRecordingSink sink;

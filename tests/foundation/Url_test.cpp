@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "foundation/HttpClient.h"
 #include "foundation/Messages.h"
 #include "tests/foundation/LoopbackServer.h"
@@ -132,4 +134,25 @@ TEST(UrlText, EncodeAndEmailCheck) {
                  {"x@@y.com", false},                 {"x y@z.com", false}, {"x@y.c", false},
                  {"@y.com", false},                   {"x@y.com.", false}};
     for (const auto& c : cases) EXPECT_EQ(Url::emailValidate(c.text), c.valid) << c.text;
+}
+
+// The check accepts exactly what the address pattern matches (compared with a regular-expression
+// match on every short text over the characters that matter), and long invalid texts that made
+// the backtracking match run for seconds or overflow its stack are refused at once.
+TEST(UrlText, EmailCheckIsThePatternWithoutBacktracking) {
+    const std::regex pattern("[A-Za-z0-9_.-]+@([A-Za-z0-9-]+\\.)+([A-Za-z0-9]{2,4})+");
+    const std::string alphabet = "a1-._@ ";
+    std::vector<std::string> texts{""};
+    for (int length = 1; length <= 6; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& t : texts)
+            if (t.size() == static_cast<size_t>(length - 1))
+                for (char c : alphabet) longer.push_back(t + c);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+    }
+    for (const std::string& t : texts) ASSERT_EQ(Url::emailValidate(t), std::regex_match(t, pattern)) << t;
+    EXPECT_TRUE(Url::emailValidate("a@b-c.d-e.fghij"));
+    EXPECT_FALSE(Url::emailValidate("a@" + std::string(60, 'a') + "!"));
+    EXPECT_FALSE(Url::emailValidate("a@" + std::string(100000, 'a') + "."));
+    EXPECT_TRUE(Url::emailValidate(std::string(100000, 'a') + "@b.cd"));
 }

@@ -102,3 +102,31 @@ TEST_F(Registry, TheFileWorkerReadsTheSameStoreByPath) {
     ASSERT_NE(store.find("HKEY_LOCAL_MACHINE\\K"), nullptr);
     EXPECT_EQ(*RegistryIni::valueOf(*store.find("HKEY_LOCAL_MACHINE\\k"), "N"), "v");
 }
+
+// A rewrite keeps every line and byte it does not change: comments, blank lines, lines outside a
+// section, LF line ends, a section written twice, and values with any byte (NUL included).
+TEST_F(Registry, ARewriteKeepsWhatItDoesNotChange) {
+    const std::string before = std::string("; written by hand\r\nloose line\r\n[HKEY_CURRENT_USER\\A]\r\n") +
+                               "Zero=a" + std::string(1, '\0') + "b\r\n\r\n; note\nKeep= spaced \n" +
+                               "[HKEY_CURRENT_USER\\B]\r\nGone=1\r\n[HKEY_CURRENT_USER\\A]\r\nLast=x";
+    box.write("user/registry.ini", before);
+    RegistryIni store = RegistryIni::load(box.user() + "registry.ini");
+    const RegistryIni::Section* a = store.find("HKEY_CURRENT_USER\\A");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(RegistryIni::valueOf(*a, "Zero"), nullptr);
+    EXPECT_EQ(*RegistryIni::valueOf(*a, "Zero"), std::string("a\0b", 3));
+    store.save(box.user() + "registry.ini");
+    EXPECT_EQ(file(), before);
+
+    // One value changed, one added, one section removed, one added: nothing else moves.
+    RegistryIni::Section& s = store.ensure("HKEY_CURRENT_USER\\A");
+    for (auto& [name, value] : s.values)
+        if (name == "Keep") value = "new";
+    s.values.emplace_back("Added", "y");
+    store.remove("HKEY_CURRENT_USER\\B");
+    store.ensure("HKEY_CURRENT_USER\\C").values.emplace_back("N", "v");
+    store.save(box.user() + "registry.ini");
+    EXPECT_EQ(file(), std::string("; written by hand\r\nloose line\r\n[HKEY_CURRENT_USER\\A]\r\n") + "Zero=a" +
+                          std::string(1, '\0') + "b\r\n\r\n; note\nKeep=new\n" +
+                          "[HKEY_CURRENT_USER\\A]\r\nLast=x\r\nAdded=y\r\n[HKEY_CURRENT_USER\\C]\r\nN=v\r\n");
+}

@@ -70,13 +70,7 @@ TEST_F(BirthSectionsShipped, EverySectionFillsItsTemplate) {
     for (const VendralInput& in : {test::sampleRequest(), before}) {
         SCOPED_TRACE(std::to_string(in.BirthMonth) + "/" + std::to_string(in.BirthDay));
         Horavel h;
-        h.Input = in;
-        h.astroSourceFactory = engineAstroSourceFactory();
-        h.clock = fixedClock(Calendar(2026, Calendar::JUNE, 1));
-        h.process();
-        ::testing::internal::CaptureStderr();
-        for (const char* step : kSteps) h.CallMemberFunction(step, {});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string err = test::runEngineSteps(h, in, kSteps);
         EXPECT_EQ(err.find("Exception"), std::string::npos) << err;
         EXPECT_TRUE(messages->criticals().empty()) << messages->criticals().front();
 
@@ -105,6 +99,43 @@ TEST_F(BirthSectionsShipped, EverySectionFillsItsTemplate) {
         const std::string style = in.ChartStyle == 3 ? "csNorthAntique" : "csSouthIndian";
         EXPECT_NE(h.ReportList()["PrepareHeader"].find("data-style=\"" + style + "\""), std::string::npos);
     }
+}
+
+// The user's texts fill the pages as text: no mark-up of theirs takes effect (a script, a comment
+// row, a link of the viewer, an optional block, another row's placeholder) and they read as typed.
+TEST_F(BirthSectionsShipped, UserTextsPrintAsTyped) {
+    const std::string name = "<script>alert('x')</script> #cmt {s}{lred}link{r} a//:b://c [PERS_Sex] & \"q\"";
+    VendralInput in = test::sampleRequest();
+    in.Name = name;
+    in.ParentsName = "Ben <b>";
+    in.Place = "Kochi //: #cmtopen";
+    in.Gender = "F";
+    Horavel h;
+    test::runEngineSteps(h, in, std::vector<std::string>{"PersonalDetails", "PrepareHeader", "PanchangaPredictions",
+                                                         "TransitForcast"});
+    h.CallMemberFunction("Ganesha", {"L-1"});
+
+    const std::vector<std::pair<const char*, std::string>> shown{{"PersonalDetails", name + " Ben <b>"},
+                                                                 {"PersonalDetails", "Kochi //: #cmtopen"},
+                                                                 {"PrepareHeader", name},
+                                                                 {"PanchangaPredictions", name},
+                                                                 {"TransitForcast", name},
+                                                                 {"Ganesha", name}};
+    for (const auto& [step, typed] : shown) {
+        SCOPED_TRACE(step);
+        const std::string page = h.ReportList()[step];
+        EXPECT_EQ(page.find("<script>"), std::string::npos);
+        EXPECT_EQ(page.find("Ben <b>"), std::string::npos);
+        EXPECT_EQ(page.find("{s}{lred}link"), std::string::npos);
+        // Decoding the character references gives the text exactly as typed.
+        std::string decoded = visibleText(page);
+        for (const auto& [ref, c] : std::vector<std::pair<std::string, std::string>>{
+                 {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#35;", "#"}, {"&#58;", ":"},
+                 {"&#91;", "["}, {"&#93;", "]"}, {"&#123;", "{"}, {"&#125;", "}"}, {"&amp;", "&"}})
+            decoded = replaceAll(decoded, ref, c);
+        EXPECT_NE(decoded.find(typed), std::string::npos) << page;
+    }
+    EXPECT_NE(h.ReportList()["PrepareHeader"].find("<title>&lt;script&gt;"), std::string::npos);
 }
 
 }  // namespace

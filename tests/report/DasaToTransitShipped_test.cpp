@@ -65,13 +65,7 @@ TEST_F(DasaToTransitShipped, EverySectionFillsItsTemplate) {
     for (const VendralInput& in : {test::sampleRequest(), woman}) {
         SCOPED_TRACE(std::to_string(in.BirthYear));
         Horavel h;
-        h.Input = in;
-        h.astroSourceFactory = engineAstroSourceFactory();
-        h.clock = fixedClock(Calendar(2026, Calendar::JUNE, 1));
-        h.process();
-        ::testing::internal::CaptureStderr();
-        for (const char* step : kSteps) h.CallMemberFunction(step, {});
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string err = test::runEngineSteps(h, in, kSteps);
         EXPECT_EQ(err.find("Exception"), std::string::npos) << err;
         EXPECT_TRUE(messages->criticals().empty()) << messages->criticals().front();
 

@@ -177,6 +177,19 @@ TEST_F(ReportRunTest, AnEmptyNameIsUntitledInTheCaption) {
     EXPECT_EQ(lines(fileText(run->indexPath()))[1], "Section Caption = \"Orvantis Horoscope [Untitled]\"");
 }
 
+// A line break in the name must not add an index line (the viewer would open it as a tab).
+TEST_F(ReportRunTest, TheCaptionIsOneLine) {
+    test::writeReportLists(box, {"Introduction"}, "Default");
+    VendralInput in = test::sampleRequest();
+    in.Name = "Ann\r\nSection Description = \"&X\" Filename = \"/etc/passwd\"\t";
+    auto run = makeRun(in);
+    run->processReport();
+    const auto indexLines = lines(fileText(run->indexPath()));
+    EXPECT_EQ(indexLines[1],
+              "Section Caption = \"Orvantis Horoscope [Ann  Section Description = \"&X\" Filename = \"/etc/passwd\" ]\"");
+    for (size_t i = 2; i < indexLines.size(); ++i) EXPECT_EQ(indexLines[i].find("/etc/passwd"), std::string::npos);
+}
+
 TEST_F(ReportRunTest, TheCaptchaArgumentFollowsTheRecordWhenAsked) {
     test::writeReportLists(box, {"Introduction"}, "Default");
     for (bool captcha : {false, true}) {

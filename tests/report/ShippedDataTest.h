@@ -9,6 +9,8 @@
 
 #include "foundation/Messages.h"
 #include "foundation/Paths.h"
+#include "report/EngineAstroSource.h"
+#include "report/Horavel.h"
 #include "tests/support/Sandbox.h"
 
 namespace hv::test {
@@ -27,5 +29,18 @@ protected:
     Sandbox box;
     ScopedRecordingSink messages;
 };
+
+// Prepares the facade over the engine for the request at the clock of 1 June 2026 and calls the
+// steps; returns what they wrote to standard error.
+template <typename Steps>
+std::string runEngineSteps(Horavel& h, const VendralInput& in, const Steps& steps) {
+    h.Input = in;
+    h.astroSourceFactory = engineAstroSourceFactory();
+    h.clock = fixedClock(Calendar(2026, Calendar::JUNE, 1));
+    h.process();
+    ::testing::internal::CaptureStderr();
+    for (const auto& step : steps) h.CallMemberFunction(step, {});
+    return ::testing::internal::GetCapturedStderr();
+}
 
 }  // namespace hv::test

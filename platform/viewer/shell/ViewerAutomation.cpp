@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <cstdio>
@@ -71,7 +72,7 @@ void ViewerAutomation::shootNext() {
         page->runJavaScript(
             "(function(){var c=document.querySelector('div.kxchart');"
             "if(!c)return false;c.scrollIntoView();return true;})()",
-            [this](const QVariant& hasChart) {
+            QWebEngineScript::ApplicationWorld, [this](const QVariant& hasChart) {
                 if (!hasChart.toBool()) {
                     ++next_;
                     shootNext();

@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include "platform/viewer/HtmlText.h"
@@ -18,6 +20,16 @@
 namespace hv::viewer {
 
 namespace {
+
+// Report pages load nothing from the network: only their own file and inline data.
+class LocalOnly : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != "file" && scheme != "data" && scheme != "qrc") info.block(true);
+    }
+};
 
 QPageLayout reportPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
@@ -33,9 +45,13 @@ ViewerWindow::ViewerWindow(const ViewerIndex& index, const std::string& link, Re
     resize(1000, 760);
     // A profile of its own that keeps nothing on disk.
     profile_ = new QWebEngineProfile(this);
-    profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // Report pages carry the user's own texts: they run no scripts and read no other file or
+    // address. The window's own checks run in the application's script world, which stays on.
+    profile_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     profile_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    profile_->setUrlRequestInterceptor(new LocalOnly(profile_));
 
     tabs_ = new QTabWidget(this);
     setCentralWidget(tabs_);

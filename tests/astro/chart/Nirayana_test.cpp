@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "astro/chart/TkxGetNirayanaParam.h"
 #include "foundation/Errors.h"
@@ -44,6 +45,26 @@ TEST(Ayanamsa, AnchorsOfTheParts) {
 TEST(Ayanamsa, TypeThatIsNotANumberRaises) {
     for (const char* type : {"", "x", " 0", "0.5", "4a"})
         EXPECT_THROW(ayanamsaDegrees(param(type, 1480)), NumberFormatError) << "'" << type << "'";
+}
+
+// A user-defined ayanamsa outside its range, and any ayanamsa or longitude that is no finite
+// number, raise before a longitude becomes a sign or a star (a huge rate made it inf and NaN).
+TEST(Ayanamsa, ValuesOutsideTheRangeRaise) {
+    for (const auto& [year, rate] : std::vector<std::pair<int, double>>{
+             {-9999, 2e305}, {285, 1000.001}, {285, -1000.5}, {10000, 50}, {-10000, 50}, {285, NAN}}) {
+        TkxGetNirayanaParam p = param("4", 1480);
+        p.BaseYear = year;
+        p.AyanamsaUserPrec = rate;
+        EXPECT_THROW(ayanamsaDegrees(p), InvalidArgumentError) << year << " " << rate;
+        EXPECT_FALSE(userAyanamsaRangeError(year, rate).empty());
+    }
+    EXPECT_EQ(userAyanamsaRangeError(-9999, -1000), "");
+    EXPECT_EQ(userAyanamsaRangeError(9999, 1000), "");
+    EXPECT_THROW(ayanamsaDegrees(param("0", INFINITY)), InvalidArgumentError);
+    LongitudeArray s{};
+    s[3] = NAN;
+    EXPECT_THROW(nirayanaLongitudes(s, 23), InvalidArgumentError);
+    EXPECT_THROW(nirayanaLongitudes(LongitudeArray{}, INFINITY), InvalidArgumentError);
 }
 
 LongitudeArray sampleSayana() {

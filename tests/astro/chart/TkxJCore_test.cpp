@@ -207,8 +207,8 @@ TEST_F(FakeChart, SripathiWithTheLagnaJustBelowTheAyanamsa) {
     double lagna = std::fmod(probe.BhavaSayanaArray()[4] - 40 + 360, 360);
     fake->ascendantValue = lagna;
     TkxJCore chart(input);
-    double years = 1 + 5 / 12.0 + 17 / 365.25;  // base year 1989 for a birth on 1990-05-17
-    chart.setAyanamsa("4", 1989, (lagna + 20) * 3600 / years);
+    double years = 11989 + 5 / 12.0 + 17 / 365.25;  // base year -9999 for a birth on 1990-05-17
+    chart.setAyanamsa("4", -9999, (lagna + 20) * 3600 / years);
     EXPECT_NEAR(chart.AyanamsaInDegree(), lagna + 20, 1e-9);
     expectSripathiShape(chart);
 }

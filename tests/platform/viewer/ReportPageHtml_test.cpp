@@ -2,6 +2,7 @@
 // charts.
 #include <gtest/gtest.h>
 
+#include "platform/viewer/HtmlText.h"
 #include "platform/viewer/ReportFonts.h"
 #include "platform/viewer/ReportPageHtml.h"
 #include "platform/viewer/ViewerMarkup.h"
@@ -127,4 +128,46 @@ TEST(ReportPageHtml, PageWithoutHeaderDrawsTheFixedSignSquareWithEnglishNames) {
     const auto chart = hv::test::readSvgChart(page.substr(s, page.find("</svg>") + 6 - s));
     EXPECT_EQ(chart.labelsOf(7).at(0)->text, "Sa");
     EXPECT_NE(page.find("data-style=\"csSouthIndian\""), std::string::npos);
+}
+
+// An element never closed ends at the end of its line: a chart element left open is drawn from
+// what its line holds and the text after it stays on the page.
+TEST(ReportPageHtml, AnUnclosedElementEndsWithItsLine) {
+    const std::string page = prepareReportPage(
+        "<div class=\"kxchart\" data-kind=\"rasi\"><span data-body=\"1\" data-sign=\"3\">Mo\r\n"
+        "<p>The rest of the page</p><div class=\"kxchart\" data-kind=\"bhava\"><span data-body=\"7\" "
+        "data-sign=\"11\"></span></div>\r\n<p>End</p>",
+        {});
+    EXPECT_NE(page.find("<p>The rest of the page</p>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<p>End</p>"), std::string::npos);
+    EXPECT_NE(page.find("data-kind=\"rasi\"><svg"), std::string::npos);
+    EXPECT_NE(page.find("data-kind=\"bhava\"><svg"), std::string::npos);
+    Tag open;
+    const std::string html = "<b>x\n<i>y</i></b>";
+    ASSERT_TRUE(readTag(html, 0, open));
+    EXPECT_EQ(elementEnd(html, open), html.size());
+    ASSERT_TRUE(readTag(html, 5, open));
+    EXPECT_EQ(std::string(innerHtml(html, open)), "y");
+    ASSERT_TRUE(readTag("<b>x\n<i>y</b>", 0, open));
+    EXPECT_EQ(elementEnd("<b>x\n<i>y</b>", open), 13u);
+    ASSERT_TRUE(readTag("<i>y\n</b>", 0, open));
+    EXPECT_EQ(elementEnd("<i>y\n</b>", open), 4u);
+}
+
+// Unterminated tags and markers in bulk (which took quadratic time) pass through as text, and a
+// "<" inside a tag means the tag was none.
+TEST(ReportPageHtml, UnterminatedTagsAndMarkersPassAsText) {
+    std::string run;
+    for (int i = 0; i < 100000; ++i) run += "<a";
+    const std::string page = prepareReportPage(run + "'#cmtopen" + run + "<p>{s}x{r}</p>", {});
+    EXPECT_NE(page.find(run + run + "<p><a class=\"kxlink\""), std::string::npos);
+    Tag tag;
+    EXPECT_FALSE(readTag("<a <b>", 0, tag));
+    EXPECT_FALSE(readTag("<a x=1<b>", 0, tag));
+    EXPECT_TRUE(readTag("<a title=\"1<2\">", 0, tag));
+    EXPECT_EQ(tag.get("title"), "1<2");
+    std::string markers;
+    for (int i = 0; i < 50000; ++i) markers += "'#cmtopen";
+    EXPECT_EQ(hideCommentedLines(markers + "x'#cmtclose y"), " y");
+    EXPECT_EQ(hideCommentedLines("a'#cmtopen'#cmtopenb'#cmtclose c"), "a c");
 }

@@ -83,6 +83,31 @@ TEST(ViewerIndex, WrongFilesAreRefused) {
     EXPECT_NE(error.find("/nonexistent/KxviewCall.tmp"), std::string::npos);
 }
 
+// Only report files beside the index are opened: a line that a name smuggled in, or an edited
+// index, must not open another file of the system as a tab.
+TEST(ViewerIndex, OnlyFilesInTheIndexFoldersAreKept) {
+    std::string templ = (std::filesystem::temp_directory_path() / "hvindex-XXXXXX").string();
+    const std::string dir = ::mkdtemp(templ.data());
+    const std::string index = dir + "/KxviewCall1.tmp";
+    std::ofstream(index, std::ios::binary)
+        << "KX-Viewer-Files(1.0)\r\n"
+           "Section Caption = \"Orvantis Horoscope [x]\"\r\n"
+           "Section Description = \"&Print Preview\" Filename = \"" << dir << "/HVPRNT1.tmp\"\r\n"
+           "Section Description = \"&Other\" Filename = \"/etc/passwd\"\r\n"
+           "Section Description = \"&Up\" Filename = \"" << dir << "/../HVPRNT1.tmp\"\r\n"
+           "Section Description = \"&Beside\" Filename = \"HVCALC2.tmp\"\r\n";
+    ViewerIndex read;
+    std::string error;
+    ASSERT_TRUE(readViewerIndex(index, read, error)) << error;
+    ASSERT_EQ(read.entries.size(), 2u);
+    EXPECT_EQ(read.entries[0].caption, "&Print Preview");
+    EXPECT_EQ(read.entries[1].caption, "&Beside");
+    std::ofstream(index, std::ios::binary)
+        << "KX-Viewer-Files(1.0)\r\nSection Description = \"&Other\" Filename = \"/etc/passwd\"\r\n";
+    EXPECT_FALSE(readViewerIndex(index, read, error));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(BirthRecord, EscapedValuesAreUnescaped) {
     const BirthRecord r = BirthRecord::parse(
         "<DT><HVID></HVID><NAME>O&apos;Neil &lt;Jr&gt;</NAME><GENDER>M</GENDER><DAY>7</DAY><LANG>TAM</LANG>"

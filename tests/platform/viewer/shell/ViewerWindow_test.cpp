@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTabWidget>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include "platform/viewer/shell/ViewerWindow.h"
@@ -70,13 +71,14 @@ TEST_F(ViewerWindowTest, ClickedOffersGoToTheOpenerAndTheReportStays) {
     // Count the links the mark-up made, then click the first.
     QVariant count;
     bool done = false;
-    page->runJavaScript("document.querySelectorAll('a.kxlink').length", [&](const QVariant& v) {
-        count = v;
-        done = true;
-    });
+    page->runJavaScript("document.querySelectorAll('a.kxlink').length", QWebEngineScript::ApplicationWorld,
+                        [&](const QVariant& v) {
+                            count = v;
+                            done = true;
+                        });
     for (int i = 0; i < 200 && !done; ++i) QTest::qWait(50);
     EXPECT_EQ(count.toInt(), 3);
-    page->runJavaScript("document.querySelector('a.kxlink').click()");
+    page->runJavaScript("document.querySelector('a.kxlink').click()", QWebEngineScript::ApplicationWorld);
     for (int i = 0; i < 200 && opened.empty(); ++i) QTest::qWait(50);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(QString::fromStdString(kLink)));
@@ -92,4 +94,26 @@ TEST_F(ViewerWindowTest, AnUnreadableReportFileShowsWhyInItsTab) {
     ASSERT_TRUE(failed.wait(10000));
     EXPECT_TRUE(failed.at(0).at(0).toString().contains("HVPRNT1.tmp cannot be read"));
     EXPECT_EQ(window.tabCount(), 2);
+}
+
+// A name typed as a script must not run in the viewer (scripts could read local files).
+TEST_F(ViewerWindowTest, ScriptsInAReportPageDoNotRun) {
+    ReportFixture report;
+    report.write("HVPRNT1.tmp", "<html><head><title>Report</title></head><body><p>Name</p>"
+                                "<script>document.title = 'ran';</script>"
+                                "<img src=\"x\" onerror=\"document.body.setAttribute('data-ran', '1')\"></body></html>");
+    ViewerWindow window(fixtureIndex(report), kLink, nullptr);
+    QSignalSpy all(&window, &ViewerWindow::allTabsLoaded);
+    window.show();
+    ASSERT_TRUE(all.wait(60000));
+    QString seen;
+    bool done = false;
+    window.view(0)->page()->runJavaScript(
+        "document.title + '|' + (document.body.getAttribute('data-ran') || '')", QWebEngineScript::ApplicationWorld,
+        [&](const QVariant& v) {
+            seen = v.toString();
+            done = true;
+        });
+    for (int i = 0; i < 200 && !done; ++i) QTest::qWait(50);
+    EXPECT_EQ(seen, "Report|");
 }
