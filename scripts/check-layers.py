@@ -31,14 +31,22 @@ BELOW = {
     "app/tools": ["app", "app/ui", "app/settings", "report/ui", "platform/system/capture"],
     "app/horavel": ["app/ui"],
     # Programs of their own beside the main program: they link no code of app/.
-    "ukxc": ["report/ui", "platform/system/capture"],
+    "ukxc": ["ukxc/actions", "report/ui", "platform/system/capture"],
+    "ukxc/actions": ["foundation"],
     "promoview": ["report/ui", "platform/system/capture"],
+    "promoview/window": ["promoview"],
+    "promoview/program": ["promoview/window"],
     # Stand-in programs beside the main program (the viewer, the calendar library and any other).
     "platform": ["report/ui", "platform/system/capture"],
     "platform/viewer": ["foundation"],
     "platform/viewer/shell": ["platform/viewer", "foundation/ui"],
     "platform/viewer/kxview": ["platform/viewer/shell"],
     "platform/calendar": ["foundation/ui"],
+    # The file worker runs the helper's own actions; two stand-ins share the argument record.
+    "platform/kxc": ["ukxc/actions"],
+    "platform/standin": ["foundation"],
+    "platform/renovex": ["platform/standin"],
+    "platform/kxtoolbar": ["platform/standin"],
     # Build-time tools.
     "tools/kxscramble": ["foundation"],
     "tools/calgen": ["astro/chart"],
