@@ -8,6 +8,8 @@
 #include <map>
 #include <mutex>
 
+#include "foundation/UserFolders.h"
+
 namespace hv::paths {
 
 namespace {
@@ -20,11 +22,7 @@ std::map<Folder, std::string>& overrides() {
     return m;
 }
 
-std::string withSlash(std::string s) {
-    s = normalize(s);
-    if (s.empty() || s.back() != '/') s += '/';
-    return s;
-}
+std::string withSlash(std::string s) { return asFolder(s); }
 
 bool overridden(Folder which, std::string& out) {
     std::lock_guard<std::mutex> lock(overrideMutex());
@@ -34,22 +32,10 @@ bool overridden(Folder which, std::string& out) {
     return true;
 }
 
-std::string fromEnv(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::string(v) : std::string();
-}
+std::string fromEnv(const char* name) { return environmentValue(name); }
 }  // namespace
 
-std::string normalize(std::string_view path) {
-    std::string out;
-    out.reserve(path.size());
-    for (char c : path) {
-        if (c == '\\') c = '/';
-        if (c == '/' && !out.empty() && out.back() == '/') continue;
-        out += c;
-    }
-    return out;
-}
+std::string normalize(std::string_view path) { return normalizeSlashes(path); }
 
 std::string join(std::string_view folder, std::string_view name) {
     std::string f(folder), n(name);
@@ -96,21 +82,12 @@ std::string dataDir() {
     return programDir() + "DATA/";
 }
 
-std::string userAppDir() {
-    std::string env = fromEnv("APPDATA");
-    if (!env.empty()) return withSlash(env);
-    env = fromEnv("XDG_DATA_HOME");
-    if (!env.empty()) return withSlash(env);
-    std::string home = fromEnv("HOME");
-    return withSlash((home.empty() ? std::string("/tmp") : home) + "/.local/share");
-}
+std::string userAppDir() { return applicationDataFolder(); }
 
 std::string userDir() {
     std::string o;
     if (overridden(Folder::User, o)) return o;
-    std::string env = fromEnv("HORAVEL_USER_DIR");
-    if (!env.empty()) return withSlash(env);
-    return userAppDir() + "HoravelLite/";
+    return namedUserFolder(kUserFolderName);
 }
 
 std::string tempDir() {
