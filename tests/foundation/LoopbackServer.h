@@ -26,16 +26,19 @@ struct RecordedRequest {
 
 class LoopbackServer {
 public:
-    // Every request is recorded and answered with `status` and `body`.
-    explicit LoopbackServer(int status = 200, std::string body = "ok") : status_(status), reply_(std::move(body)) {
+    // Every request is recorded and answered with `status` and `body` of `contentType`.
+    explicit LoopbackServer(int status = 200, std::string body = "ok", std::string contentType = "text/plain")
+        : status_(status), reply_(std::move(body)), contentType_(std::move(contentType)) {
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 requests_.push_back({req.method, req.target, req.headers, req.body, req.files});
             }
             res.status = status_;
-            res.set_content(reply_, "text/plain");
+            res.set_content(reply_, contentType_);
         };
+        // One request per connection, so that a client's idle connection never delays stop().
+        server_.set_keep_alive_max_count(1);
         server_.Get(".*", handler);
         server_.Post(".*", handler);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -59,6 +62,7 @@ private:
     httplib::Server server_;
     int status_;
     std::string reply_;
+    std::string contentType_;
     int port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;
