@@ -10,34 +10,14 @@
 #include "foundation/Messages.h"
 #include "tests/foundation/LoopbackServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace hv;
 using hv::test::LoopbackServer;
 using hv::test::RawPort;
+using hv::test::ScopedEnv;
 
 namespace {
-
-// Sets (or clears, for nullptr) environment variables for the lifetime of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> vars) {
-        for (auto [name, value] : vars) {
-            const char* old = ::getenv(name);
-            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            if (value) ::setenv(name, value, 1);
-            else ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        for (auto& [name, value] : saved_) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 // No proxy from the environment, short bounds for the failure cases.
 class UrlTest : public ::testing::Test {

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include "tests/support/ScopedEnv.h"
 
 namespace hv::test {
 
@@ -16,13 +19,12 @@ public:
         std::filesystem::create_directories(HV_TEST_SANDBOX);
         std::string templ = std::string(HV_TEST_SANDBOX) + "/user-XXXXXX";
         folder_ = std::string(::mkdtemp(templ.data())) + "/";
-        const char* old = ::getenv("HORAVEL_USER_DIR");
-        old_ = old ? old : "";
-        ::setenv("HORAVEL_USER_DIR", folder_.c_str(), 1);
+        env_ = std::make_unique<ScopedEnv>(std::initializer_list<std::pair<const char*, const char*>>{
+            {"HORAVEL_USER_DIR", folder_.c_str()}});
         if (!text.empty()) write(text);
     }
     ~ConfigFolder() {
-        ::setenv("HORAVEL_USER_DIR", old_.c_str(), 1);
+        env_.reset();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
@@ -39,7 +41,7 @@ public:
 
 private:
     std::string folder_;
-    std::string old_;
+    std::unique_ptr<ScopedEnv> env_;
 };
 
 }  // namespace hv::test

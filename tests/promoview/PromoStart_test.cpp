@@ -1,8 +1,6 @@
 // One run of the pop-up without its window, with a fake service and a per-user folder of its own.
 #include "promoview/PromoStart.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +9,7 @@
 #include "foundation/UserFolders.h"
 #include "promoview/AdsmConfig.h"
 #include "tests/promoview/ConfigFolder.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace hv::promoview;
 using hv::test::ConfigFolder;
@@ -134,9 +133,8 @@ TEST(PromoStart, TheConfigurationIsFoundOnlyInAFolderOfTheApplicationDataFolder)
     }
     std::string refusal;
     EXPECT_EQ(configPath("HoravelLiteENG", refusal), hv::paths::namedUserFolder("HoravelLite") + "adsm.conf");
-    ::setenv("APPDATA", "/appdata", 1);
+    hv::test::ScopedEnv appData{{"APPDATA", "/appdata"}};
     EXPECT_EQ(configPath("OtherAppTAM", refusal), "/appdata/OtherApp/adsm.conf");
-    ::unsetenv("APPDATA");
 }
 
 TEST(PromoStart, AMissingConfigurationShowsTheBoxAndAsksNothing) {

@@ -8,6 +8,7 @@
 
 #include "foundation/Paths.h"
 #include "foundation/UKXC.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/ukxc/HelperFolder.h"
 
 using hv::test::HelperFolder;
@@ -189,12 +190,11 @@ TEST(UkxcActsItself, AProgramOthersCanChangeNeverRunsAsRoot) {
 TEST(UkxcActsItself, TheMainProgramsUpdateRoadStartsTheUpdateManager) {
     HelperFolder f;
     HV_REQUIRE_ROOT_FOLDER(f);
-    const std::string oldUser = ::getenv("HORAVEL_USER_DIR") ? ::getenv("HORAVEL_USER_DIR") : "";
-    ::setenv("HORAVEL_USER_DIR", f.user().c_str(), 1);
+    const std::string user = f.user();
+    hv::test::ScopedEnv env{{"HORAVEL_USER_DIR", user.c_str()}};
     hv::paths::setOverride(hv::paths::Folder::Program, f.root());
     const int status = hv::UKXC::pCallUMElevate();
     hv::paths::setOverride(hv::paths::Folder::Program, "");
-    ::setenv("HORAVEL_USER_DIR", oldUser.c_str(), 1);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(HelperFolder::await(f.user() + "Renovex.args"), "cwd=" + f.root() + "\narg=10256\n");
 }

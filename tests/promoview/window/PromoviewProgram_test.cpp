@@ -1,11 +1,10 @@
 // The promoview program as the main program starts it, for the runs that show no window.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include "platform/system/ProcessLauncher.h"
 #include "tests/foundation/LoopbackServer.h"
 #include "tests/promoview/ConfigFolder.h"
+#include "tests/support/ScopedEnv.h"
 
 using hv::test::ConfigFolder;
 using hv::test::LoopbackServer;
@@ -14,13 +13,9 @@ namespace {
 
 // Runs promoview with no display at all, so that any box would show as an error status instead.
 int runWithoutDisplay(const std::vector<std::string>& args) {
-    std::vector<std::pair<std::string, std::string>> saved;
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (const char* v = ::getenv(name)) saved.emplace_back(name, v);
-        ::unsetenv(name);
-    }
-    const hv::platform::ProcessResult r = hv::platform::runAndWait(std::string(HV_TEST_PROGRAM_DIR) + "/promoview", args);
-    for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+    hv::test::ScopedEnv noDisplay{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}};
+    const hv::platform::ProcessResult r =
+        hv::platform::runAndWait(std::string(HV_TEST_PROGRAM_DIR) + "/promoview", args);
     EXPECT_TRUE(r.started) << r.error;
     return r.exitStatus;
 }
