@@ -16,7 +16,6 @@ std::string text(const QUrl& url) { return url.toString(QUrl::FullyEncoded).toSt
 
 PromoPage::PromoPage(LinkHandler onLink, QObject* parent) : QWebEnginePage(parent), onLink_(std::move(onLink)) {
     settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     connect(this, &QWebEnginePage::loadFinished, this, [this](bool) {
         runJavaScript(kHideScrollBars);
         policy_.pageLoaded();

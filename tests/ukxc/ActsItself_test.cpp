@@ -198,3 +198,33 @@ TEST(UkxcActsItself, TheMainProgramsUpdateRoadStartsTheUpdateManager) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(HelperFolder::await(f.user() + "Renovex.args"), "cwd=" + f.root() + "\narg=10256\n");
 }
+
+TEST(UkxcActsItself, AFolderMovesToAnotherFileSystemWholeOrNotAtAll) {
+    HelperFolder f;
+    HV_REQUIRE_ROOT_FOLDER(f);
+    struct stat here {}, there {};
+    if (::stat(f.root().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    std::string templ = "/dev/shm/ukxc-XXXXXX";
+    const std::string other = ::mkdtemp(templ.data());
+
+    const std::string from = f.work() + "tree";
+    f.write(from + "/a/b.txt", "bee");
+    f.write(from + "/c.txt", "sea");
+    EXPECT_EQ(f.ukxc({"EMD", from, other + "/moved/tree"}).status, 0);
+    EXPECT_EQ(HelperFolder::read(other + "/moved/tree/a/b.txt"), "bee");
+    EXPECT_EQ(HelperFolder::read(other + "/moved/tree/c.txt"), "sea");
+    EXPECT_FALSE(HelperFolder::exists(from));
+
+    // A tree that cannot be copied (a pipe in it) stays where it was, and nothing half-copied is left.
+    f.write(from + "/c.txt", "sea");
+    ASSERT_EQ(::mkfifo((from + "/pipe").c_str(), 0600), 0);
+    RunResult r = f.ukxc({"KXVIEW", from, other + "/second"});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(HelperFolder::read(from + "/c.txt"), "sea");
+    EXPECT_FALSE(HelperFolder::exists(other + "/second"));
+    size_t left = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(other)) ++left;
+    EXPECT_EQ(left, 1u);  // moved/ only
+    std::filesystem::remove_all(other);
+}
