@@ -1,6 +1,6 @@
 #pragma once
 // The exit statuses of ukxc and the line each prints on standard output (README.md lists them).
-// Each line carries the code the Windows helper would have ended with.
+// Each line carries, in parentheses, the error code that callers of the helper know.
 #include <string>
 #include <vector>
 
