@@ -154,3 +154,17 @@ TEST(PromoStart, AServiceAddressThatIsNoWebAddressIsNotAsked) {
     EXPECT_EQ(start(service).kind, StartResult::Nothing);
     EXPECT_TRUE(service.asked.empty());
 }
+
+TEST(PromoStart, TheShippedConfigurationShowsANewPromotionFromTheFourthOpening) {
+    std::ifstream in(std::string(HV_TEST_PROGRAM_DIR) + "/defaults/adsm.conf", std::ios::binary);
+    ASSERT_TRUE(in) << "the program folder ships defaults/adsm.conf";
+    const std::string shipped((std::istreambuf_iterator<char>(in)), {});
+    for (const char* opens : {"3", "4"}) {
+        ConfigFolder file(shipped);
+        FakeService service{"KXADDATA:1,https://ads.invalid/p1,0,300,200"};
+        StartResult r = start(service, {"HoravelLiteENG", opens, "", "False"});
+        EXPECT_EQ(r.kind, std::string(opens) == "4" ? StartResult::Show : StartResult::Nothing) << opens;
+        ASSERT_EQ(service.asked.size(), 1u);
+        EXPECT_EQ(service.asked[0].rfind("https://", 0), 0u) << service.asked[0];
+    }
+}
