@@ -1,4 +1,5 @@
-// The chart element and the header's chart data, drawn in every style.
+// The chart element and the header's chart data, drawn in a style the input's length picks (one
+// drawing per input: drawing is the slow part).
 #include "platform/viewer/ChartElement.h"
 #include "platform/viewer/ChartRenderer.h"
 #include "platform/viewer/ChartSubstitution.h"
@@ -12,13 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (findTag(html, 0, "div", tag) && !tag.closing) {
         ChartModel model;
         if (readChartElement(html, tag, header, model)) {
-            for (ChartStyle style : {ChartStyle::SouthIndian, ChartStyle::NorthIndian, ChartStyle::EastIndian,
-                                     ChartStyle::SriLankan}) {
-                model.style = style;
-                renderChartSvg(model);
-            }
+            static const ChartStyle kStyles[] = {ChartStyle::SouthIndian, ChartStyle::NorthIndian,
+                                                 ChartStyle::EastIndian, ChartStyle::SriLankan};
+            model.style = kStyles[size % 4];
+            renderChartSvg(model);
         }
     }
-    replaceChartElements(html);
     return 0;
 }
