@@ -138,6 +138,11 @@ std::string kxConstants::kxWebsite() {
     return site;
 }
 
+std::string kxConstants::kxPlaceSearchPage() {
+    std::string page = setting("HORAVEL_PLACE_SEARCH_URL", "place_search", "https://places.orvantis.example");
+    while (!page.empty() && page.back() == '/') page.pop_back();
+    return page;
+}
 std::string kxConstants::kxSupport() { return kxWebsite() + "/support"; }
 
 std::string kxConstants::kxSupportEmail() {

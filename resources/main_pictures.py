@@ -313,7 +313,32 @@ def form_controls(folder):
         c.write_png(os.path.join(folder, name), alpha=True)
 
 
+def online_icon(path):
+    """The place search's web-search mark: a small globe."""
+    c = Canvas(16, 16, (0, 0, 0), 0.0)
+    c.disc(8, 8, 6.8, (40, 110, 200))
+    c.ring(8, 8, 6.8, 1.0, NAVY)
+    c.line(1.5, 8, 14.5, 8, 0.9, ICE)
+    c.line(8, 1.5, 8, 14.5, 0.9, ICE)
+    c.ring(8, 8, 3.4, 0.8, ICE)
+    c.write_png(path, alpha=True)
+
+
+def about_screen(path):
+    """The about box's background: the link at the top right, version and details on the left."""
+    c = Canvas(560, 330)
+    c.vgradient(0, 0, 560, 330, (20, 44, 92), (6, 16, 38))
+    stars(c, 23, 70, ICE, (0, 0, 560, 330))
+    wheel(c, 470, 85, 48, GOLD, 0.35, 2.0)
+    c.text("HORAVEL", 50, 40, 26, WHITE, weight=3.4, spacing=1.3)
+    c.text("LITE", 52, 76, 14, SAFFRON, weight=2.2)
+    c.line(50, 132, 300, 132, 1.0, SAFFRON, 0.8)
+    c.write_png(path)
+
+
 def draw_main_pictures(folder):
+    online_icon(os.path.join(folder, "online.png"))
+    about_screen(os.path.join(folder, "aboutscreen.png"))
     form_controls(folder)
     splash(os.path.join(folder, "splash.png"))
     sidebar(os.path.join(folder, "sidebar.png"))

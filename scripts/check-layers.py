@@ -50,6 +50,7 @@ BELOW = {
     # Build-time tools.
     "tools/kxscramble": ["foundation"],
     "tools/calgen": ["astro/chart"],
+    "tools/placegen": ["foundation"],
     "tools/screengrab": [],
     # The test-support library and the benchmarks: nothing of other test folders; no window code,
     # but for the start-up benchmark, which builds the main program's windows.

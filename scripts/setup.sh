@@ -8,7 +8,7 @@ BUILD_DIR=${1:-build}
 PACKAGES=(
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-webengine-dev
-  libswe-dev libcurl4-openssl-dev libgif-dev
+  libswe-dev libcurl4-openssl-dev libgif-dev libgeonames-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth poppler-utils locales
   clang libclang-rt-14-dev
