@@ -18,6 +18,9 @@ QTableWidget* makePlaceTable() {
     table->setFont(QFont(QStringLiteral("Arial"), 9));
     table->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid white; }"));
     table->horizontalHeader()->setStretchLastSection(true);
+    // Fixed widths: measuring every row of a long list would cost more than the search itself.
+    const int widths[] = {170, 70, 82, 72, 130};
+    for (int c = 0; c < 5; ++c) table->setColumnWidth(c, widths[c]);
     return table;
 }
 
@@ -32,7 +35,6 @@ void fillPlaceTable(QTableWidget* table, const std::vector<PlaceHit>& rows) {
                                                                        : QString::fromLatin1(text.c_str())));
         }
     }
-    table->resizeColumnsToContents();
 }
 
 }  // namespace hv::ui

@@ -94,11 +94,13 @@ void SearchPlaceForm::loadData(const std::string& search) {
     const std::string message = messageFor(result, FirstTime);
     if (result.pass == PlaceSearch::NotFound && !FirstTime) {
         PlaceNotFound = true;
+        lblMessage->setTextFormat(Qt::RichText);
         lblMessage->setText(QStringLiteral("<img src=\":/images/online.png\" style=\"vertical-align: middle\"> ") +
                             QString::fromLatin1(message.c_str()));
         lblMessage->setCursor(Qt::PointingHandCursor);
     } else {
-        lblMessage->setText(QString::fromLatin1(message.c_str()).toHtmlEscaped());
+        lblMessage->setTextFormat(Qt::PlainText);
+        lblMessage->setText(QString::fromLatin1(message.c_str()));
     }
     tblPlaceList->setEnabled(found);
     jButton1->setEnabled(found);

@@ -90,7 +90,7 @@ TEST_F(PlaceWindows, NotFoundLabelsAndWebSearch) {
     d->editPlace->clear();
     QTest::keyClicks(d->editPlace, "ko,#ch1y");
     EXPECT_EQ(d->editPlace->text(), QStringLiteral("kochy"));
-    EXPECT_EQ(d->lblMessage->text(), QStringLiteral("Showing Places which sounds like &quot;kochy&quot;"));
+    EXPECT_EQ(d->lblMessage->text(), QStringLiteral("Showing Places which sounds like \"kochy\""));
     EXPECT_EQ(d->tblPlaceList->rowCount(), 2);
 }
 
