@@ -26,33 +26,62 @@ std::string shownWords(const std::string& field) {
     return trimmed.empty() ? " ...." : " " + KxListText::UpperCaseWords(toLowerAscii(trimmed));
 }
 
-// The name field of a line, marked with "**" for a user line; empty when the line has fewer than
-// six fields.
+// One line of the search list. The sort key is the line itself for a master line and the marked
+// line ("NAME"**,...) for a user line; the name is lower-cased, trimmed, without quotes.
 struct Entry {
-    std::string sortKey;  // the line as the search list sorts it (user lines marked)
-    std::vector<std::string> fields;
+    std::string_view sortKey;
+    std::string_view line;
     const std::string* file;
-    std::string line;
     bool user;
+    std::string name;
 };
 
-PlaceHit hitOf(const Entry& e) {
-    PlaceHit hit;
-    hit.cells[0] = " " + KxListText::UpperCaseWords(toLowerAscii(trim(e.fields[0]))) + (e.user ? "**" : "");
-    hit.cells[1] = e.fields[1];
-    hit.cells[2] = e.fields[2];
-    hit.cells[3] = e.fields[3];
-    hit.cells[4] = shownWords(e.fields[4]);
-    hit.cells[5] = shownWords(e.fields[5]);
+std::string nameOf(std::string_view line) {
+    std::string name;
+    for (const char c : line.substr(0, line.find(','))) {
+        if (c == '"') continue;
+        name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return trim(name);
+}
+
+// The row of a line, added to rows; nothing for a line of fewer than six fields.
+void addHit(const Entry& e, std::vector<PlaceHit>& rows) {
+    const std::vector<std::string> f = placeFields(e.line);
+    if (f.size() < 6) return;
+    PlaceHit& hit = rows.emplace_back();
+    hit.cells[0] = " " + KxListText::UpperCaseWords(e.name) + (e.user ? "**" : "");
+    hit.cells[1] = f[1];
+    hit.cells[2] = f[2];
+    hit.cells[3] = f[3];
+    hit.cells[4] = shownWords(f[4]);
+    hit.cells[5] = shownWords(f[5]);
     hit.user = e.user;
     hit.file = *e.file;
-    hit.line = e.line;
-    return hit;
+    hit.line = std::string(e.line);
 }
 
 }  // namespace
 
-std::vector<std::string> placeFields(std::string_view line) { return split(withoutAll(std::string(line), "\""), ","); }
+std::vector<std::string> placeFields(std::string_view line) {
+    std::vector<std::string> fields;
+    fields.reserve(6);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        const std::string_view piece = line.substr(start, comma == std::string_view::npos ? line.size() - start : comma - start);
+        std::string& field = fields.emplace_back();
+        field.reserve(piece.size());
+        for (const char c : piece)
+            if (c != '"') field += c;
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    // Trailing empty fields are dropped; a text without a comma stays one field, even empty.
+    if (fields.size() > 1)
+        while (!fields.empty() && fields.back().empty()) fields.pop_back();
+    return fields;
+}
 
 std::string placeRecordLine(const std::string& name, const std::string& zone, const std::string& longitude,
                             const std::string& latitude, const std::string& country, const std::string& state) {
@@ -129,35 +158,31 @@ PlaceSearch PlaceFiles::search(std::string_view text) const {
     for (const Lines* l : {&masterLines, &userLines})
         if (!l->ok && result.error.empty()) result.error = l->error;
 
+    std::vector<std::string> marked;
+    marked.reserve(userLines.lines.size());
     std::vector<Entry> entries;
-    auto take = [&](const Lines& lines, const std::string& file, bool marked) {
-        for (const std::string& line : lines.lines) {
-            Entry e{line, {}, &file, line, marked};
-            if (marked) {
-                const auto comma = line.find(',');
-                if (comma == std::string::npos) continue;
-                e.sortKey = line.substr(0, comma) + "**" + line.substr(comma);
-            }
-            e.fields = placeFields(line);
-            if (e.fields.size() < 6) continue;
-            entries.push_back(std::move(e));
-        }
-    };
-    take(masterLines, master, false);
-    take(userLines, user, true);
+    entries.reserve(masterLines.lines.size() + userLines.lines.size());
+    for (const std::string& line : masterLines.lines) entries.push_back({line, line, &master, false, nameOf(line)});
+    for (const std::string& line : userLines.lines) {
+        const auto comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        marked.push_back(line.substr(0, comma) + "**" + line.substr(comma));
+        entries.push_back({marked.back(), line, &user, true, nameOf(line)});
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.sortKey < b.sortKey; });
 
+    result.rows.reserve(entries.size());
     for (const Entry& e : entries)
-        if (toLowerAscii(trim(e.fields[0])).starts_with(result.key)) result.rows.push_back(hitOf(e));
+        if (e.name.starts_with(result.key)) addHit(e, result.rows);
     if (!result.rows.empty()) {
         result.pass = PlaceSearch::Prefix;
         return result;
     }
     const std::string code = refinedSoundex(result.key);
     for (const Entry& e : entries) {
-        std::string name = trim(e.fields[0]);
-        if (const auto bracket = name.find('('); bracket != std::string::npos) name = trim(name.substr(0, bracket));
-        if (refinedSoundex(name) == code) result.rows.push_back(hitOf(e));
+        std::string_view name = e.name;
+        if (const auto bracket = name.find('('); bracket != std::string_view::npos) name = name.substr(0, bracket);
+        if (refinedSoundex(name) == code) addHit(e, result.rows);
     }
     result.pass = result.rows.empty() ? PlaceSearch::NotFound : PlaceSearch::Sound;
     return result;

@@ -99,17 +99,19 @@ std::vector<std::string> KxListText::StringToList(std::string_view text) {
 }
 
 std::string KxListText::UpperCaseWords(std::string_view text) {
-    std::string lower = toLowerAscii(trim(text));
-    std::string out;
-    size_t start = 0;
-    for (size_t i = 0; i <= lower.size(); ++i) {
-        if (i < lower.size() && !isWordBreak(static_cast<unsigned char>(lower[i]))) continue;
-        std::string word = lower.substr(start, i - start);
-        if (!word.empty()) word[0] = toUpperAscii(word.substr(0, 1))[0];
-        out += word + " ";
-        start = i + 1;
+    // In place: every word break becomes a blank, the letter after one (and the first) is upper-cased.
+    std::string out = toLowerAscii(trim(text));
+    bool wordStart = true;
+    for (char& c : out) {
+        if (isWordBreak(static_cast<unsigned char>(c))) {
+            c = ' ';
+            wordStart = true;
+        } else {
+            if (wordStart && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            wordStart = false;
+        }
     }
-    return trim(out);
+    return out;
 }
 
 bool KxListText::isBlank(std::string_view text) {

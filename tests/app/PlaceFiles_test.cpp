@@ -49,6 +49,11 @@ TEST(PlaceLine, RecordRowAndShownForms) {
     EXPECT_EQ(placeRowText({" Chennai**", "05.30E", "080.16E", "13.05N", " India", " Tamil Nadu"}),
               "Chennai#05.30E#080.16E#13.05N#India#Tamil Nadu");
     EXPECT_EQ(placeRowText({}), "#####");
+    // The split keeps Java's rules: trailing empty fields dropped, a text without "," one field.
+    EXPECT_EQ(placeFields("\"a\",\"b\",,"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(placeFields(",,,"), std::vector<std::string>{});
+    EXPECT_EQ(placeFields(""), std::vector<std::string>{""});
+    EXPECT_EQ(placeFields("\"\",x"), (std::vector<std::string>{"", "x"}));
     EXPECT_EQ(placeAngleShown("076.16E"), "076\u00B016' E");
     EXPECT_EQ(placeAngleShown("09.58N"), "09\u00B058' N");
     EXPECT_EQ(placeAngleShown("bad"), "bad");
