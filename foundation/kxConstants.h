@@ -183,6 +183,9 @@ public:
     // "site = ..." of server.ini in the program folder, else a placeholder host. It has no
     // trailing "/", so callers append paths that begin with "/".
     static std::string kxWebsite();
+    // The horoscope-match campaign site, set the same way: HORAVEL_CAMPAIGN_URL, else
+    // "campaign_site = ..." of server.ini, else a placeholder host; no trailing "/".
+    static std::string kxCampaignSite();
     // The site + "/support".
     static std::string kxSupport();
     // The support mailbox: HORAVEL_SUPPORT_EMAIL, else "support_email = ..." of server.ini.
