@@ -112,7 +112,7 @@ std::string WebLinks::likeUsMarkerPath() {
 void WebLinks::writeLikeUsMarker() {
     const fs::path marker(likeUsMarkerPath());
     std::error_code ec;
-    fs::create_directory(marker.parent_path(), ec);
+    paths::makeDirs(marker.parent_path().string());  // the data folder itself may be missing here
     if (!fs::exists(marker, ec)) KxTextFiles::writePrintLog(marker.string(), kMarker);
 }
 

@@ -58,6 +58,17 @@ void OutwardCommands::registerHandlers() {
     h.set("menuAboutHoravelActionPerformed", [this] { openToolWindow("about"); });
 }
 
+const std::vector<std::string>& OutwardCommands::handlerNames() {
+    static const std::vector<std::string> names{
+        "btnReportSetupActionPerformed", "menuReportSetupActionPerformed", "btnSinglePageActionPerformed",
+        "jButton9ActionPerformed",       "pnlAdvertisementMouseClicked",   "btnSinglePage1ActionPerformed",
+        "menuRenewActionPerformed",      "btnFaceBookLikeActionPerformed", "JButton1ActionPerformed",
+        "jLabel6MouseReleased",          "jMenuItem2ActionPerformed",      "menuCalenderActionPerformed",
+        "menuNazhikaConverterActionPerformed", "menuCityDataActionPerformed", "menuPreferenceActionPerformed",
+        "menuAboutHoravelActionPerformed"};
+    return names;
+}
+
 void OutwardCommands::setToolWindow(const std::string& name, Maker make) { makers_[name] = std::move(make); }
 
 InternalFrameBase* OutwardCommands::openToolWindow(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/WebLinks.h"
 #include "foundation/ui/InternalFrameBase.h"
@@ -39,6 +40,8 @@ public:
     void startCalendar();
 
     MatchForm matchForm() const;
+    // The handler names these commands register.
+    static const std::vector<std::string>& handlerNames();
     // The Generate road's form check, which the match request runs first (accepts until set).
     std::function<bool()> validateForm;
 
