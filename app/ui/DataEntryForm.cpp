@@ -320,11 +320,10 @@ bool DataEntryForm::setBirthDataFrom(const std::string& record) {
 
 void DataEntryForm::showAdPicture(const std::string& path) {
     QMetaObject::invokeMethod(this, [this, path] {
-        // A missing picture leaves the panel empty, as the promotion's choice says.
-        const QPixmap p(QString::fromStdString(path));
+        // A missing picture leaves the panel empty. The panel keeps its place in the window's
+        // packed layout and centres the picture.
         pnlAdvertisement->setText(QString());
-        pnlAdvertisement->setPixmap(p);
-        if (!p.isNull()) pnlAdvertisement->resize(p.size());
+        pnlAdvertisement->setPixmap(QPixmap(QString::fromStdString(path)));
     }, Qt::QueuedConnection);
 }
 

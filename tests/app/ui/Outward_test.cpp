@@ -1,5 +1,7 @@
 // The entry window's outward commands through its real controls: the offer dialog, the offers
 // pop-up, the links in the browser named by options.xml, the help pages and the tool windows.
+#include <QBuffer>
+#include <QImage>
 #include <QMdiArea>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include "../../platform/system/ScriptFixture.h"
 #include "../../support/Sandbox.h"
 #include "Program.h"
+#include "../WebServer.h"
+#include "app/AdThread.h"
 #include "app/WebLinks.h"
 #include "app/ui/OfferDialog.h"
 #include "app/ui/OutwardCommands.h"
@@ -135,6 +139,26 @@ TEST_F(Outward, ToolWindowOpenedTwiceExistsOnceInFront) {
     }
     EXPECT_EQ(made, 2);
     EXPECT_EQ(w.findChildren<ToolFrame*>().size() + w.mdiArea()->findChildren<ToolFrame*>().size(), 1u);
+}
+
+TEST(EntryPromotion, TheWorkersPromotionReachesThePanel) {
+    test::Sandbox box;
+    ScopedRecordingSink sink;
+    test::WebServer server;
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    server.reply("/p.png", {200, bytes.toStdString()});
+    server.reply("/horavel_lite/ads/kx-ad-manager-1.0.5.0.php",
+                 {200, "id => 1;url => " + server.url("/p.png") +
+                           ";target => https://t.example/x;expiry => EVER;lang => ENG;type => 0"});
+    Program p([] { return std::make_unique<AdThread>(); });
+    ASSERT_TRUE(p.entry);
+    EXPECT_TRUE(test::spinUntil([&] { return p.entry->currentAdTarget == "https://t.example/x"; }));
+    EXPECT_TRUE(test::spinUntil([&] { return p.entry->pnlAdvertisement->pixmap().width() == 40; }));
 }
 
 }  // namespace
