@@ -1,16 +1,18 @@
-// The promotion list reply: every line that counts names a key of the nine codes and types 0 to 3.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
+// The promotion list reply: every line that counts names a key of the nine codes and the types 0
+// to 3, and web addresses only.
 #include <regex>
-#include <string>
 
 #include "app/Promotions.h"
+#include "foundation/JavaText.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string reply(reinterpret_cast<const char*>(data), size);
-    static const std::regex key("oa[a-z]{3}[0-3]");
-    for (const hv::ServerPromotion& p : hv::Promotions::parse(reply))
-        if (!std::regex_match(p.key(), key)) std::abort();
+    using namespace hv;
+    static const std::regex key("oa(eng|mal|tam|hin|tel|kan|mar|ben|ori)[0-3]");
+    for (const ServerPromotion& p : Promotions::parse(fuzz::text(data, size))) {
+        fuzz::check(std::regex_match(p.key(), key));
+        for (const std::string* a : {&p.url, &p.target})
+            fuzz::check(startsWith(toLowerAscii(*a), "http://") || startsWith(toLowerAscii(*a), "https://"));
+    }
     return 0;
 }
