@@ -81,7 +81,7 @@ UpdateCheck::Outcome UpdateCheck::run() {
         const std::optional<std::string> q = query();
         if (!q) return out;
         const std::string reply = Url::getURL(kxConstants::kxWebsite() + "/horavel_lite/updates/updatelist.php?" + *q);
-        if (reply == "0") {
+        if (reply == "0" || trim(reply).empty()) {  // an empty reply is no answer either
             out.reached = false;
             return out;
         }

@@ -71,7 +71,7 @@ TEST(UpdateCheck, NoRequestWithoutFourVersionLinesAndSilentFailures) {
     } cases[] = {
         {"short version.info", 200, "x", true, true},
         {"HTTP 500", 500, "", false, false},
-        {"empty body", 200, "", false, true},
+        {"empty body", 200, "", false, false},
         {"HTML page", 200, "<html><body>down</body></html>", false, true},
         {"cut XML", 200, "<ROOT><Data><UPDATES>1</UPD", false, true},
     };
