@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "../support/Sandbox.h"
+#include "../support/ScopedEnv.h"
 #include "WebServer.h"
 #include "app/AdThread.h"
 #include "app/Promotions.h"
@@ -73,11 +74,10 @@ QGuiApplication& app() {
 TEST(OnlinePass, OfflineFirstStartShowsTheDefaultPicture) {
     app();
     test::Sandbox box;
-    ::setenv("HORAVEL_SERVER_URL", "http://127.0.0.1:1", 1);
+    test::ScopedEnv env{{"HORAVEL_SERVER_URL", "http://127.0.0.1:1"}};
     Target t;
     AdThread().run(t, true);
     const std::string link = kxConstants::getDefaultAdLink("ENG", 0);
-    ::unsetenv("HORAVEL_SERVER_URL");
     EXPECT_EQ(KxTextFiles::Scramble(box.read("user/kxad/kxad.db")), "KXAD");
     ASSERT_EQ(t.pictures.size(), 1u);
     EXPECT_EQ(t.pictures[0], box.user() + "kxad/defeng0.gif");

@@ -8,6 +8,7 @@
 #include "foundation/KxTextFiles.h"
 #include "foundation/Messages.h"
 #include "../support/Sandbox.h"
+#include "../support/ScopedEnv.h"
 
 using namespace hv;
 namespace fs = std::filesystem;
@@ -92,10 +93,9 @@ TEST(UpdateCheck, NoRequestWithoutFourVersionLinesAndSilentFailures) {
 
 TEST(UpdateCheck, RefusedPortIsSilentAndNotReached) {
     UpdateFiles files;
-    ::setenv("HORAVEL_SERVER_URL", "http://127.0.0.1:1", 1);
+    test::ScopedEnv env{{"HORAVEL_SERVER_URL", "http://127.0.0.1:1"}};
     ScopedRecordingSink rec;
     EXPECT_FALSE(UpdateCheck::run().reached);
-    ::unsetenv("HORAVEL_SERVER_URL");
     EXPECT_TRUE(rec->entries().empty());
 }
 

@@ -1,9 +1,9 @@
 #include "app/WebLinks.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "../support/Sandbox.h"
+#include "../support/ScopedEnv.h"
 #include "foundation/KxTextFiles.h"
 
 using namespace hv;
@@ -11,15 +11,13 @@ using namespace hv;
 namespace {
 struct Site {
     test::Sandbox box;
+    std::string appData = box.root() + "/appdata";
+    test::ScopedEnv env{{"HORAVEL_SERVER_URL", "http://maker.test"},
+                        {"HORAVEL_CAMPAIGN_URL", "http://match.test"},
+                        {"APPDATA", appData.c_str()}};
     Site() {
-        ::setenv("HORAVEL_SERVER_URL", "http://maker.test", 1);
-        ::setenv("HORAVEL_CAMPAIGN_URL", "http://match.test", 1);
-        ::setenv("APPDATA", (box.root() + "/appdata").c_str(), 1);
         box.write("user/install.info", "ID-1\r\n2026-01-02\r\nNotEntered");
         box.write("user/version.info", "1.1.1.0\r\n2\r\n3\r\n4");
-    }
-    ~Site() {
-        for (const char* v : {"HORAVEL_SERVER_URL", "HORAVEL_CAMPAIGN_URL", "APPDATA"}) ::unsetenv(v);
     }
 };
 const std::string kPage = "http://maker.test/professional/horoscope-software-with-remedies.php";

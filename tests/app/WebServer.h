@@ -2,10 +2,12 @@
 // A loopback web server with a reply per path (status, body, delay), recording every request
 // target; the online worker's tests point HORAVEL_SERVER_URL at it.
 #include <httplib.h>
-#include <stdlib.h>
+
+#include "../support/ScopedEnv.h"
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,10 +38,12 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ::setenv("HORAVEL_SERVER_URL", url().c_str(), 1);
+        const std::string site = url();
+        env_ = std::make_unique<ScopedEnv>(std::initializer_list<std::pair<const char*, const char*>>{
+            {"HORAVEL_SERVER_URL", site.c_str()}});
     }
     ~WebServer() {
-        ::unsetenv("HORAVEL_SERVER_URL");
+        env_.reset();
         server_.stop();
         thread_.join();
     }
@@ -67,6 +71,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> targets_;
+    std::unique_ptr<ScopedEnv> env_;
 };
 
 }  // namespace hv::test

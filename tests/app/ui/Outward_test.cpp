@@ -8,6 +8,7 @@
 
 #include "../../platform/system/ScriptFixture.h"
 #include "../../support/Sandbox.h"
+#include "../../support/ScopedEnv.h"
 #include "Program.h"
 #include "../WebServer.h"
 #include "app/AdThread.h"
@@ -27,15 +28,9 @@ using test::ScriptFolder;
 class Outward : public ::testing::Test {
 protected:
     Outward() {
-        ::setenv("HORAVEL_SERVER_URL", "http://maker.test", 1);
-        ::setenv("APPDATA", (box.root() + "/appdata").c_str(), 1);
         browser = scripts.recorder("browser", log);
         box.write("user/options.xml", "<options><browser>" + browser + "</browser></options>");
         box.write("user/install.info", "ID-1\r\n2026-01-02\r\nNotEntered");
-    }
-    ~Outward() override {
-        ::unsetenv("HORAVEL_SERVER_URL");
-        ::unsetenv("APPDATA");
     }
     // The arguments the browser was given (waits for them).
     std::string opened() {
@@ -44,6 +39,8 @@ protected:
         return got;
     }
     test::Sandbox box;
+    std::string appData = box.root() + "/appdata";
+    test::ScopedEnv env{{"HORAVEL_SERVER_URL", "http://maker.test"}, {"APPDATA", appData.c_str()}};
     ScriptFolder scripts;
     std::string log = scripts.root() + "/browser.log";
     std::string browser;
