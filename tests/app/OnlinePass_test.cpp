@@ -201,7 +201,9 @@ TEST(UpdateRoad, AnswersAndCopies) {
         const bool taken = UpdateStart::run([&exits](int code) { exits.push_back(code); });
         EXPECT_EQ(taken, c.yes) << c.what;
         EXPECT_EQ(exits.size(), static_cast<size_t>(c.exits)) << c.what;
-        if (c.exits) EXPECT_EQ(exits[0], 0) << c.what;
+        if (c.exits) {
+            EXPECT_EQ(exits[0], 0) << c.what;
+        }
         EXPECT_EQ(box.exists("tmp/ukxc.log"), c.ukxcRuns) << c.what;
         EXPECT_EQ(box.exists("user/~installed@"), c.yes) << c.what;
         if (c.ukxcRuns) {
@@ -214,7 +216,9 @@ TEST(UpdateRoad, AnswersAndCopies) {
             ASSERT_EQ(rec->criticals().size(), 1u);
             EXPECT_NE(rec->criticals()[0].find(" in the specified directory."), std::string::npos);
         }
-        if (c.blocked) EXPECT_EQ(rec->criticals().size(), 1u) << c.what;
+        if (c.blocked) {
+            EXPECT_EQ(rec->criticals().size(), 1u) << c.what;
+        }
     }
 }
 
