@@ -19,6 +19,7 @@ OnlineWorkerThread::OnlineWorkerThread(std::unique_ptr<OnlineWorker> worker, AdP
 }
 
 OnlineWorkerThread::~OnlineWorkerThread() {
+    if (worker_) worker_->cancel();
     if (thread_.joinable()) thread_.join();
 }
 

@@ -19,6 +19,8 @@ public:
     virtual void setCurrentAdTarget(const std::string& link) = 0;
     // Whether the report viewer is asked for its captcha (atomic).
     virtual void setShowCaptcha(bool show) = 0;
+    // Ends the program with the code (asked of the GUI thread; the caller does not wait).
+    virtual void endProgram(int code) = 0;
 };
 
 class OnlineWorker {
@@ -26,6 +28,8 @@ public:
     virtual ~OnlineWorker() = default;
     // One pass; runs on the worker's thread.
     virtual void run(AdPanelTarget& target, bool checkUpdates) = 0;
+    // Asks a running pass to end soon (any thread); a request in flight is broken off.
+    virtual void cancel() {}
 };
 
 // Until the online services exist: a pass that does nothing.
@@ -36,7 +40,7 @@ public:
 
 using OnlineWorkerFactory = std::function<std::unique_ptr<OnlineWorker>()>;
 
-// Runs one worker pass on a thread of its own; the destructor waits for the pass to end. Every
+// Runs one worker pass on a thread of its own; the destructor cancels the pass and waits for it. Every
 // failure of the pass goes to Messages::showCriticalErrorMessage.
 class OnlineWorkerThread {
 public:

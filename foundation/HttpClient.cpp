@@ -20,12 +20,27 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+thread_local const std::atomic<bool>* cancelFlag = nullptr;
+
+int progress(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* f = static_cast<const std::atomic<bool>*>(flag);
+    return f && f->load() ? 1 : 0;
+}
+
+struct Sink {
+    std::string* body;
+    size_t maxBytes;  // 0: no bound
+};
+
 size_t collect(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
+    auto* sink = static_cast<Sink*>(out);
+    if (sink->maxBytes && sink->body->size() + size * count > sink->maxBytes) return 0;  // ends the transfer
+    sink->body->append(data, size * count);
     return size * count;
 }
 
-HttpReply perform(const std::string& url, const std::string* postBody, const std::vector<std::string>& headers) {
+HttpReply perform(const std::string& url, const std::string* postBody, const std::vector<std::string>& headers,
+                  size_t maxBytes = 0) {
     initCurlOnce();
     HttpReply reply;
     CURL* curl = curl_easy_init();
@@ -40,8 +55,15 @@ HttpReply perform(const std::string& url, const std::string* postBody, const std
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs.load());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalTimeoutMs.load());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+    Sink sink{&reply.body, maxBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (maxBytes) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (cancelFlag) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancelFlag));
+    }
 
     SavedProxy proxy = ProxySettings::readSaved();
     std::string proxyAddress;
@@ -78,9 +100,13 @@ HttpReply perform(const std::string& url, const std::string* postBody, const std
 
 HttpReply HttpClient::get(const std::string& url) { return perform(url, nullptr, {}); }
 
+HttpReply HttpClient::get(const std::string& url, size_t maxBytes) { return perform(url, nullptr, {}, maxBytes); }
+
 HttpReply HttpClient::post(const std::string& url, const std::string& body, const std::vector<std::string>& headers) {
     return perform(url, &body, headers);
 }
+
+void HttpClient::setCancelFlag(const std::atomic<bool>* flag) { cancelFlag = flag; }
 
 void HttpClient::setTimeouts(long connectMs, long totalMs) {
     connectTimeoutMs = connectMs;

@@ -4,6 +4,7 @@
 // The proxy is the one saved in proxy.ini of the per-user folder (an empty ip means a direct
 // connection); without that file libcurl takes it from the environment (http_proxy, https_proxy,
 // all_proxy, no_proxy).
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,17 @@ struct HttpReply {
 class HttpClient {
 public:
     static HttpReply get(const std::string& url);
+    // The same, failing once the body would exceed `maxBytes` (0: no bound).
+    static HttpReply get(const std::string& url, size_t maxBytes);
     // POST of `body` with the given extra header lines ("Name: value").
     static HttpReply post(const std::string& url, const std::string& body, const std::vector<std::string>& headers);
 
     // The bounds of every request, in milliseconds (defaults 15 s to connect, 60 s in all).
     static void setTimeouts(long connectMs, long totalMs);
+
+    // A flag that ends the requests of the calling thread early (checked several times a second),
+    // so a worker can be stopped during a hanging request; null for none.
+    static void setCancelFlag(const std::atomic<bool>* flag);
 };
 
 }  // namespace hv

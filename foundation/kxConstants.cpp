@@ -143,6 +143,13 @@ std::string kxConstants::kxPlaceSearchPage() {
     while (!page.empty() && page.back() == '/') page.pop_back();
     return page;
 }
+
+std::string kxConstants::kxCampaignSite() {
+    std::string site = setting("HORAVEL_CAMPAIGN_URL", "campaign_site", "https://match.orvantis.example");
+    while (!site.empty() && site.back() == '/') site.pop_back();
+    return site;
+}
+
 std::string kxConstants::kxSupport() { return kxWebsite() + "/support"; }
 
 std::string kxConstants::kxSupportEmail() {

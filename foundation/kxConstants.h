@@ -186,6 +186,9 @@ public:
     // The public place-search page: HORAVEL_PLACE_SEARCH_URL, else "place_search = ..." of
     // server.ini, else a placeholder host; no trailing "/".
     static std::string kxPlaceSearchPage();
+    // The horoscope-match campaign site, set the same way: HORAVEL_CAMPAIGN_URL, else
+    // "campaign_site = ..." of server.ini, else a placeholder host; no trailing "/".
+    static std::string kxCampaignSite();
     // The site + "/support".
     static std::string kxSupport();
     // The support mailbox: HORAVEL_SUPPORT_EMAIL, else "support_email = ..." of server.ini.

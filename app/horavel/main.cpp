@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AdThread.h"
+#include "app/ui/HoravelForm.h"
 #include "app/ui/SplashScreen.h"
 #include "foundation/Messages.h"
 #include "foundation/Paths.h"
@@ -34,7 +36,9 @@ int main(int argc, char** argv) {
     try {
         hv::UserFolderSetup::run();
         hv::ui::SplashScreen::noUpdate = hv::ui::SplashScreen::noUpdateArgument(app.arguments().mid(1));
-        auto* splash = new hv::ui::SplashScreen(200);
+        auto* splash = new hv::ui::SplashScreen(200, [] {
+            return new hv::ui::HoravelForm([] { return std::make_unique<hv::AdThread>(); });
+        });
         splash->showSplash();
     } catch (const std::exception& e) {
         hv::Messages::showCriticalErrorMessage(std::string("Error:\r\n") + e.what());

@@ -9,7 +9,9 @@
 
 #include "app/FormLists.h"
 #include "app/FormSettings.h"
+#include "app/Promotions.h"
 #include "app/StartupTexts.h"
+#include "app/ui/OutwardCommands.h"
 #include "app/ui/HoravelForm.h"
 #include "app/ui/UiLook.h"
 #include "foundation/Calendar.h"
@@ -98,6 +100,7 @@ DataEntryForm::DataEntryForm(HoravelForm* frame, OnlineWorkerFactory worker)
     initComponents();
     bindWiring();
     registerHandlers();
+    outward_ = std::make_unique<OutwardCommands>(*this);
     // 3: the language list and the interface language.
     langArray = DllHash::getlangArray();
     DefaultLanguageCode = FormSettings::interfaceLanguage(KxStateFiles::getDefaultLanguageFromSettingsFile());
@@ -317,9 +320,21 @@ bool DataEntryForm::setBirthDataFrom(const std::string& record) {
 
 void DataEntryForm::showAdPicture(const std::string& path) {
     QMetaObject::invokeMethod(this, [this, path] {
-        const QPixmap p(QString::fromStdString(path));
-        if (!p.isNull()) pnlAdvertisement->setPixmap(p);
+        // A missing picture leaves the panel empty. The panel keeps its place in the window's
+        // packed layout and centres the picture.
+        pnlAdvertisement->setText(QString());
+        pnlAdvertisement->setPixmap(QPixmap(QString::fromStdString(path)));
     }, Qt::QueuedConnection);
+}
+
+void DataEntryForm::endProgram(int code) {
+    QMetaObject::invokeMethod(this, [this, code] { exitProgram(code); }, Qt::QueuedConnection);
+}
+
+void DataEntryForm::adjustAds() {
+    const PromotionChoice c = Promotions().choose();
+    showAdPicture(c.picture);
+    currentAdTarget = c.link;
 }
 
 void DataEntryForm::setCurrentAdTarget(const std::string& link) {

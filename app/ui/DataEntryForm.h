@@ -32,6 +32,7 @@
 namespace hv::ui {
 
 class HoravelForm;
+class OutwardCommands;
 
 class DataEntryForm : public ImmovableJInternalFrame, public EntrySettings, public AdPanelTarget {
     Q_OBJECT
@@ -71,6 +72,12 @@ public:
     void showAdPicture(const std::string& path) override;
     void setCurrentAdTarget(const std::string& link) override;
     void setShowCaptcha(bool show) override { ShowCaptcha = show; }
+    void endProgram(int code) override;
+    // Chooses and shows the promotion again (the preferences' Save), on the GUI thread.
+    void adjustAds();
+
+    // ---- Offers, links, help, calendar, tool windows (OutwardCommands) ----------------------
+    OutwardCommands& outward() { return *outward_; }
 
     // True while a modal frame is open in the desktop pane: the window's accelerators do nothing.
     bool modalFrameOpen() const;
@@ -143,6 +150,7 @@ private:
     FormSnapshot snapshot() const;
 
     OnlineWorkerFactory worker_;
+    std::unique_ptr<OutwardCommands> outward_;
     std::vector<std::unique_ptr<OnlineWorkerThread>> workers_;
     int workerStarts_ = 0;
     bool opened_ = false;

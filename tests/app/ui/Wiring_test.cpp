@@ -10,6 +10,7 @@
 #include "../../support/Sandbox.h"
 #include "Program.h"
 #include "foundation/JavaText.h"
+#include "app/ui/OutwardCommands.h"
 #include "app/ui/PlaceFieldFilter.h"
 #include "foundation/Messages.h"
 
@@ -71,6 +72,8 @@ protected:
 };
 
 TEST_F(Wiring, EveryRowReachesItsHandler) {
+    // The outward commands open dialogs, browsers and programs; their own tests drive them.
+    for (const std::string& name : ui::OutwardCommands::handlerNames()) w.handlers.set(name, [] {});
     for (const WiringRow& row : EntryWiring::rows()) {
         if (std::string(row.control) == "window") continue;
         seen.clear();
