@@ -178,6 +178,11 @@ void PreferencesPanel::initComponents() {
                              20, 25, made);
     rbBhavabala1 = made[0];
     rbBhavabala2 = made[1];
+    // The two long captions fit the group in a slightly smaller type.
+    for (QRadioButton* rb : {rbBhavabala1, rbBhavabala2}) {
+        rb->setStyleSheet(QStringLiteral("font-size: 11px;"));
+        rb->setGeometry(6, rb->y(), 250, 23);
+    }
     made.clear();
     QGroupBox* bhava = group(QStringLiteral("Bhava Type"), {300, 420, 260, 50});
     bhavaTypeGroup = choices(bhava, {QStringLiteral(" Sripathy Bhava"), QStringLiteral(" Equal Bhava")}, 20, 0, made);

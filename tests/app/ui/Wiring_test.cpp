@@ -41,7 +41,8 @@ protected:
 
     // A command that opens a modal window (Preferences) is closed from inside its loop.
     void closeModalFrames() {
-        test::later([this] {
+        // The entry window as context: a pass left over when the test ends is dropped with it.
+        QTimer::singleShot(0, &w, [this] {
             for (QMdiSubWindow* sub : p.frame->jDesktopPane1->subWindowList())
                 if (auto* f = qobject_cast<InternalFrameBase*>(sub); f && f != &w && f->isModal() && f->isVisible())
                     f->dispose();
