@@ -2,12 +2,16 @@
 // driven by queued clicks inside their modal loops.
 #include <QMdiArea>
 #include <QTest>
+#include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
 #include "app/settings/AyanamsaEntryForm.h"
 #include "app/settings/PreferenceForm.h"
 #include "app/settings/PreferencesPanel.h"
+#include "app/settings/UserAyanamsaRange.h"
+#include "foundation/JavaText.h"
 #include "foundation/EntrySettings.h"
 #include "foundation/FileBytes.h"
 #include "tests/app/ui/Program.h"
@@ -140,6 +144,69 @@ TEST(PreferencesWindow, TheAyanamsaTableHandsItsRowToTheTab) {
     EXPECT_EQ(r.AyanamsaBaseYear, 200);
     EXPECT_EQ(r.AyanamsaPrecision, 50);
     EXPECT_EQ(files::readAll(AyanamsaTable::path()), "\"Fagen-Allen\",\"200\",\"50\"\n");
+}
+
+}  // namespace
+}  // namespace hv::settings
+
+namespace hv::settings {
+namespace {
+
+TEST(AyanamsaWindow, TypingLimitsRowsAndAMissingFile) {
+    test::Sandbox box;
+    ScopedRecordingSink messages;
+    std::optional<AyanamsaRow> handed;
+    auto* w = new AyanamsaEntryForm([&](const AyanamsaRow& r) { handed = r; });
+    // No Ayanamsa.dat: one error window, an empty table.
+    EXPECT_EQ(messages->criticals().size(), 1u);
+    EXPECT_EQ(w->tblAyanamsa->rowCount(), 0);
+    EXPECT_EQ(w->cmbYear->currentText(), QStringLiteral("1950"));
+
+    messages->clear();
+    w->txtBaseYear->clear();
+    QTest::keyClicks(w->txtBaseYear, QStringLiteral("7x00"));
+    EXPECT_EQ(w->txtBaseYear->text(), QStringLiteral("700"));
+    ASSERT_EQ(messages->entries().size(), 1u);
+    EXPECT_EQ(messages->entries()[0].text, "Enter a only numeric value");
+    QTest::keyClicks(w->txtPrecision, QStringLiteral("-"));
+    EXPECT_EQ(messages->entries().back().text, "Enter numeric values only");
+    w->txtAyanamsaName->setText(QStringLiteral("Mine"));
+    w->jButton1->click();  // Add reads the limited values
+    ASSERT_EQ(w->table.rows.size(), 1u);
+    EXPECT_EQ(w->table.rows[0], (AyanamsaRow{"Mine", "600", "50"}));
+    w->jButton1->click();
+    EXPECT_EQ(messages->entries().back().text, "Ayanamsa already added");
+    w->tblAyanamsa->selectRow(0);
+    w->jButton4->click();
+    EXPECT_EQ(files::readAll(AyanamsaTable::path()), "\"Mine\",\"600\",\"50\"\n");
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->name, "Mine");
+    w->dispose();
+}
+
+TEST(AyanamsaWindow, AnOkThatCannotWriteKeepsTheWindowOpen) {
+    test::Sandbox box;
+    ScopedRecordingSink messages;
+    EntrySettings::writeDefaultUserDefinedAyanamsa();
+    auto* w = new AyanamsaEntryForm;
+    w->setModal(false);
+    w->show();
+    std::filesystem::remove(AyanamsaTable::path());
+    std::filesystem::create_directories(AyanamsaTable::path());
+    w->jButton4->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->tblAyanamsa->rowCount(), 1);
+    ASSERT_FALSE(messages->entries().empty());
+    EXPECT_TRUE(startsWith(messages->entries().back().text, "The ayanamsa table could not be saved: "));
+    // A row outside the range the chart accepts is refused at OK.
+    std::filesystem::remove(AyanamsaTable::path());
+    w->table.rows[0].baseYear = "12000";
+    w->showRows();
+    w->tblAyanamsa->selectRow(0);
+    w->jButton4->click();
+    EXPECT_EQ(messages->entries().back().text, userAyanamsaRangeError(12000, 50));
+    EXPECT_FALSE(std::filesystem::exists(AyanamsaTable::path()));
+    w->dispose();
 }
 
 }  // namespace
