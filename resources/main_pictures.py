@@ -336,6 +336,27 @@ def about_screen(path):
     c.write_png(path)
 
 
+def select_report(path):
+    """The report selection pop-up: two drawn choices under its click areas (40,18 350x50 and
+    40,105 360x50) and a quiet corner for its "[Close x]" mark at 380,3."""
+    c = Canvas(431, 179, WHITE)
+    c.vgradient(0, 0, 431, 179, ICE, WHITE)
+    c.rounded_frame(0, 0, 430, 178, 4, 1.5, NAVY_LIGHT)
+    c.rounded_rect(376, 2, 427, 18, 3, WHITE)
+    for (x0, y0, w, label, colour, icon) in ((40, 18, 350, "VIEW A SAMPLE DETAILED REPORT", NAVY_LIGHT, "page"),
+                                              (40, 105, 360, "GENERATE YOUR FREE HOROSCOPE", MAROON, "star")):
+        c.rounded_rect(x0 + 1, y0 + 3, x0 + w + 1, y0 + 51, 9, (150, 160, 180), opacity=0.6)
+        c.rounded_rect(x0, y0, x0 + w, y0 + 48, 9, colour)
+        c.rounded_rect(x0 + 2, y0 + 2, x0 + w - 2, y0 + 20, 8, WHITE, opacity=0.12)
+        if icon == "page":
+            page(c, x0 + 14, y0 + 9, 22, 30, colour=WHITE, edge=GOLD)
+        else:
+            star(c, x0 + 26, y0 + 24, 13, GOLD)
+        c.text(label, x0 + 50, y0 + 18.5, 11, WHITE, weight=1.9)
+    c.text("OR", 205, 80, 9, INK, weight=1.5)
+    c.write_png(path)
+
+
 def draw_main_pictures(folder):
     online_icon(os.path.join(folder, "online.png"))
     about_screen(os.path.join(folder, "aboutscreen.png"))
@@ -349,6 +370,7 @@ def draw_main_pictures(folder):
         strip_button(os.path.join(folder, "soulmatereport%d.png" % (2 if hover else 1)), "soulmate", hover)
     toolbar(folder)
     form_buttons(folder)
+    select_report(os.path.join(folder, "SelectReport.png"))
     menu_icons(folder)
     for user_type in range(4):
         for code in LANGUAGES:

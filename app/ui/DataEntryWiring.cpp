@@ -9,6 +9,7 @@
 
 #include "app/ui/DataEntryForm.h"
 #include "app/ui/PlaceFieldFilter.h"
+#include "app/ui/PreferencesCommand.h"
 
 namespace hv::ui {
 
@@ -140,6 +141,9 @@ void DataEntryForm::registerHandlers() {
     handlers.set("jLabel1MouseReleased", [this] { handlers.run("btnGenerateActionPerformed"); });
     handlers.set("jMenuItem13ActionPerformed", [this] { exitProgram(0); });
     handlers.set("jButton8ActionPerformed", [this] { exitProgram(0); });
+    // Until the online worker refreshes promotions, a save refreshes none.
+    static settings::NoAdRefresher noAds;
+    registerPreferencesCommand(*this, noAds);
 }
 
 void DataEntryForm::txtPlaceNameFocusGained() {

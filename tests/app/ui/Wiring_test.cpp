@@ -40,6 +40,16 @@ protected:
     }
     bool saw(const std::string& handler) const { return std::find(seen.begin(), seen.end(), handler) != seen.end(); }
 
+    // A command that opens a modal window (Preferences) is closed from inside its loop.
+    void closeModalFrames() {
+        // The entry window as context: a pass left over when the test ends is dropped with it.
+        QTimer::singleShot(0, &w, [this] {
+            for (QMdiSubWindow* sub : p.frame->jDesktopPane1->subWindowList())
+                if (auto* f = qobject_cast<InternalFrameBase*>(sub); f && f != &w && f->isModal() && f->isVisible())
+                    f->dispose();
+        });
+    }
+
     // Fires the row's event on its control as the user would.
     void fire(const WiringRow& row) {
         QObject* target = w.control(row.control);
@@ -77,6 +87,7 @@ TEST_F(Wiring, EveryRowReachesItsHandler) {
     for (const WiringRow& row : EntryWiring::rows()) {
         if (std::string(row.control) == "window") continue;
         seen.clear();
+        closeModalFrames();
         fire(row);
         EXPECT_TRUE(saw(row.handler)) << row.listener << " " << row.control << " " << row.event;
     }
