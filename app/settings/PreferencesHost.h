@@ -16,12 +16,6 @@ public:
     virtual void adjustAds() = 0;
 };
 
-// Until the online services refresh promotions: does nothing.
-class NoAdRefresher : public AdRefresher {
-public:
-    void adjustAds() override {}
-};
-
 class PreferencesHost {
 public:
     virtual ~PreferencesHost() = default;

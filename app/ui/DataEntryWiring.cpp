@@ -141,9 +141,7 @@ void DataEntryForm::registerHandlers() {
     handlers.set("jLabel1MouseReleased", [this] { handlers.run("btnGenerateActionPerformed"); });
     handlers.set("jMenuItem13ActionPerformed", [this] { exitProgram(0); });
     handlers.set("jButton8ActionPerformed", [this] { exitProgram(0); });
-    // Until the online worker refreshes promotions, a save refreshes none.
-    static settings::NoAdRefresher noAds;
-    registerPreferencesCommand(*this, noAds);
+    registerPreferencesCommand(*this);
 }
 
 void DataEntryForm::txtPlaceNameFocusGained() {

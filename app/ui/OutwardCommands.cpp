@@ -54,7 +54,6 @@ void OutwardCommands::registerHandlers() {
     h.set("menuCalenderActionPerformed", [this] { startCalendar(); });
     h.set("menuNazhikaConverterActionPerformed", [this] { openToolWindow("converter"); });
     h.set("menuCityDataActionPerformed", [this] { openToolWindow("places"); });
-    h.set("menuPreferenceActionPerformed", [this] { openToolWindow("preferences"); });
     h.set("menuAboutHoravelActionPerformed", [this] { openToolWindow("about"); });
 }
 
@@ -64,7 +63,7 @@ const std::vector<std::string>& OutwardCommands::handlerNames() {
         "jButton9ActionPerformed",       "pnlAdvertisementMouseClicked",   "btnSinglePage1ActionPerformed",
         "menuRenewActionPerformed",      "btnFaceBookLikeActionPerformed", "JButton1ActionPerformed",
         "jLabel6MouseReleased",          "jMenuItem2ActionPerformed",      "menuCalenderActionPerformed",
-        "menuNazhikaConverterActionPerformed", "menuCityDataActionPerformed", "menuPreferenceActionPerformed",
+        "menuNazhikaConverterActionPerformed", "menuCityDataActionPerformed",
         "menuAboutHoravelActionPerformed"};
     return names;
 }

@@ -20,7 +20,7 @@ public:
     explicit OutwardCommands(DataEntryForm& window);
 
     // ---- Tool windows ---------------------------------------------------------------------------
-    // The windows of the Tools, File and Help menus: "preferences", "places", "converter", "about".
+    // The windows of the Tools and Help menus: "places", "converter", "about".
     // A window plugs in its maker; until then its menu item does nothing.
     using Maker = std::function<InternalFrameBase*()>;
     void setToolWindow(const std::string& name, Maker make);

@@ -1,5 +1,6 @@
 #include "app/ui/PreferencesCommand.h"
 
+#include "app/AdThread.h"
 #include "app/settings/PreferenceForm.h"
 #include "app/ui/DataEntryForm.h"
 
@@ -28,10 +29,21 @@ private:
     settings::AdRefresher& ads_;
 };
 
+// A save makes the promotion choice again on the GUI thread, as the online worker's pass does.
+class PanelAdRefresher : public settings::AdRefresher {
+public:
+    explicit PanelAdRefresher(DataEntryForm& form) : form_(form) {}
+    void adjustAds() override { AdThread().adjustAds(form_); }
+
+private:
+    DataEntryForm& form_;
+};
+
 }  // namespace
 
-void registerPreferencesCommand(DataEntryForm& form, settings::AdRefresher& ads) {
-    form.handlers.set("menuPreferenceActionPerformed", [&form, &ads] {
+void registerPreferencesCommand(DataEntryForm& form) {
+    form.handlers.set("menuPreferenceActionPerformed", [&form] {
+        PanelAdRefresher ads(form);  // the window is modal: it lives as long as the window
         EntryPreferencesHost host(form, ads);
         settings::openPreferences(form.mdiArea(), host, form.langArray);
     });

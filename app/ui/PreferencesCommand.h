@@ -7,8 +7,8 @@ namespace hv::ui {
 
 class DataEntryForm;
 
-// Registers menuPreferenceActionPerformed in the window's handlers. `ads` refreshes the promotion
-// after a save (a stand-in that does nothing until the online services refresh it).
-void registerPreferencesCommand(DataEntryForm& form, settings::AdRefresher& ads);
+// Registers menuPreferenceActionPerformed in the window's handlers; a save refreshes the window's
+// promotion.
+void registerPreferencesCommand(DataEntryForm& form);
 
 }  // namespace hv::ui
