@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ui/ErrorBox.h"
 #include "app/ui/SplashScreen.h"
 #include "foundation/Messages.h"
 #include "foundation/Paths.h"
 #include "foundation/UserFolderSetup.h"
 #include "foundation/ui/QtMessageSink.h"
+#include "report/EngineAstroSource.h"
 
 namespace {
 bool hasDisplay() {
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     hv::QtMessageSink::install();
+    hv::ui::ErrorBox::install();
+    hv::installEngineAstroSource();
     // The program's own folder is the working directory of everything it starts.
     std::error_code ec;
     std::filesystem::current_path(hv::paths::programDir(), ec);

@@ -10,6 +10,7 @@
 #include "app/FormLists.h"
 #include "app/FormSettings.h"
 #include "app/StartupTexts.h"
+#include "app/ui/EntryCommands.h"
 #include "app/ui/HoravelForm.h"
 #include "app/ui/UiLook.h"
 #include "foundation/Calendar.h"
@@ -98,6 +99,7 @@ DataEntryForm::DataEntryForm(HoravelForm* frame, OnlineWorkerFactory worker)
     initComponents();
     bindWiring();
     registerHandlers();
+    commands_ = std::make_unique<EntryCommands>(*this);
     // 3: the language list and the interface language.
     langArray = DllHash::getlangArray();
     DefaultLanguageCode = FormSettings::interfaceLanguage(KxStateFiles::getDefaultLanguageFromSettingsFile());
@@ -306,6 +308,8 @@ FormSnapshot DataEntryForm::snapshot() const {
 }
 
 std::string DataEntryForm::getBirthDataFromForm() const { return FormRecord::write(snapshot()); }
+
+void DataEntryForm::setPlaceData(const std::string& row) { commands_->setPlaceData(row); }
 
 bool DataEntryForm::setBirthDataFrom(const std::string& record) {
     currentBirthData = record;
