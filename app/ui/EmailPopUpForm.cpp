@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -42,6 +43,10 @@ EmailPopUpForm::EmailPopUpForm(DataEntryForm* form) : parentForm(form) {
         OffersEmail::onSkip();
         dispose();
     });
+    // A title and a close control only: the prompt is neither minimised nor maximised.
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/images/Horavel.png")));
+    setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     resize(sizeHint());
     setTitle(QStringLiteral("Receive Offers"));
