@@ -81,7 +81,7 @@ click 624 404  # Skip
 
 # The report run window, then the viewer with the report.
 for _ in $(seq 100); do
-  ls "$tmp"/*/KxviewCall*.tmp "$tmp"/KxviewCall*.tmp > /dev/null 2>&1 && break
+  [ -n "$(find "$tmp" -name 'KxviewCall*.tmp' | head -1)" ] && break
   sleep 0.05
 done
 indexed=$(date +%s.%N)
@@ -95,6 +95,20 @@ for x in 240 400 503; do
   "$grab" "$out/report-$n.png"
   n=$((n + 1))
 done
-awk -v a="$start" -v b="$indexed" 'BEGIN { printf "Generate click to the viewer index file: %.2f s (the prompt answered within it)\n", b - a }'
+awk -v a="$start" -v b="$indexed" 'BEGIN { printf "First Generate (the prompt answered within it) to the viewer index file: %.2f s\n", b - a }'
+
+# A second Generate asks nothing: the time from the click to the viewer index file is the road and
+# the report run. The viewer goes out of the way first (there is no window manager to minimise it).
+for wid in $(xdotool search --onlyvisible --classname kxview); do xdotool windowunmap "$wid"; done
+sleep 0.5
+before=$(ls "$tmp" | wc -l)
+start=$(date +%s.%N)
+xdotool mousemove 707 530 click 1
+for _ in $(seq 400); do
+  [ "$(ls "$tmp" | wc -l)" -gt "$before" ] && [ -n "$(find "$tmp" -name 'KxviewCall*.tmp' -newermt "@$start" | head -1)" ] && break
+  sleep 0.005
+done
+indexed=$(date +%s.%N)
+awk -v a="$start" -v b="$indexed" 'BEGIN { printf "Second Generate, click to the viewer index file: %.0f ms\n", (b - a) * 1000 }'
 cp "$work/program.log" "$out/program.log"
 echo "Pictures: $out/form.png, $out/prompt.png, $out/report-1.png ... report-4.png"

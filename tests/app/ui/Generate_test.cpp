@@ -68,7 +68,6 @@ TEST_F(Generate, AFilledFormBecomesAReportInTheViewer) {
     EXPECT_FALSE(click());
     ASSERT_EQ(viewer->recorded().size(), 2u);
     EXPECT_EQ(KxStateFiles::getSettingsForLanguage("ENG").Chart, 5);
-    std::cout << "road ms: " << c.roadMillis << "\n";
 
     // New fills the program's own today, in the local zone.
     sink->queueAnswer(true);
