@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -64,6 +65,7 @@ void ErrorBox::initComponents() {
     jErrorPane = new QTextEdit;
     jErrorPane->setReadOnly(true);
     jErrorPane->setFrameShape(QFrame::NoFrame);
+    jErrorPane->document()->setDocumentMargin(10);
     jErrorPane->setStyleSheet(QStringLiteral("background: rgb(245, 245, 245);"));
     column->addWidget(jErrorPane, 1);
     auto* buttons = new QHBoxLayout;
