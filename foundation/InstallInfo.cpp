@@ -17,10 +17,11 @@ namespace hv {
 
 namespace {
 
-// The lines of the file, trimmed; none when it is missing or unreadable.
+// The lines of the file, trimmed; none when it is missing or unreadable. An empty last line is a
+// line: the empty stored address that Skip leaves.
 std::vector<std::string> readLines() {
     try {
-        std::vector<std::string> lines = split(files::readAll(InstallInfo::path()), "\n");
+        std::vector<std::string> lines = split(files::readAll(InstallInfo::path()), "\n", -1);
         for (std::string& l : lines) l = trim(l);
         return lines;
     } catch (const std::exception&) {

@@ -2,13 +2,14 @@
 """Draws the program's own pictures of the resource archive (no outside artwork): the report
 pages' logo (images/logo.bmp, a twelve-house wheel), the report run window's background
 (images/bg.gif), and the main program's pictures: splash, start-up sidebar, product band, icon,
-toolbar and menu pictures, the form's picture buttons and the 36 default promotion banners
-(user type 0 to 3 by interface language). Run it again after changing the drawing."""
+toolbar and menu pictures, the form's picture buttons, the 36 default promotion banners
+(user type 0 to 3 by interface language) and the pictures of the terms and error windows. Run it again after changing the drawing."""
 import math
 import os
 import struct
 
 import picture_kit
+from dialog_pictures import draw_dialog_pictures
 from main_pictures import draw_main_pictures
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -71,3 +72,4 @@ if __name__ == "__main__":
     write_gif(os.path.join(HERE, "images", "bg.gif"), 160, 120,
               lambda x, y: min(255, int(255 * (x + y) / (160 + 120))))
     draw_main_pictures(os.path.join(HERE, "images"))
+    draw_dialog_pictures(os.path.join(HERE, "images"))

@@ -6,12 +6,14 @@
 #include <filesystem>
 
 #include "app/AdThread.h"
+#include "app/ui/ErrorBox.h"
 #include "app/ui/HoravelForm.h"
 #include "app/ui/SplashScreen.h"
 #include "foundation/Messages.h"
 #include "foundation/Paths.h"
 #include "foundation/UserFolderSetup.h"
 #include "foundation/ui/QtMessageSink.h"
+#include "report/EngineAstroSource.h"
 
 namespace {
 bool hasDisplay() {
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     hv::QtMessageSink::install();
+    hv::ui::ErrorBox::install();
+    hv::installEngineAstroSource();
     // The program's own folder is the working directory of everything it starts.
     std::error_code ec;
     std::filesystem::current_path(hv::paths::programDir(), ec);

@@ -12,6 +12,7 @@
 #include "app/Promotions.h"
 #include "app/StartupTexts.h"
 #include "app/ui/OutwardCommands.h"
+#include "app/ui/EntryCommands.h"
 #include "app/ui/HoravelForm.h"
 #include "app/ui/UiLook.h"
 #include "foundation/Calendar.h"
@@ -101,6 +102,8 @@ DataEntryForm::DataEntryForm(HoravelForm* frame, OnlineWorkerFactory worker)
     bindWiring();
     registerHandlers();
     outward_ = std::make_unique<OutwardCommands>(*this);
+    commands_ = std::make_unique<EntryCommands>(*this);
+    outward_->validateForm = [this] { return commands_->validateForm(); };  // the match request checks first
     // 3: the language list and the interface language.
     langArray = DllHash::getlangArray();
     DefaultLanguageCode = FormSettings::interfaceLanguage(KxStateFiles::getDefaultLanguageFromSettingsFile());
@@ -309,6 +312,8 @@ FormSnapshot DataEntryForm::snapshot() const {
 }
 
 std::string DataEntryForm::getBirthDataFromForm() const { return FormRecord::write(snapshot()); }
+
+void DataEntryForm::setPlaceData(const std::string& row) { commands_->setPlaceData(row); }
 
 bool DataEntryForm::setBirthDataFrom(const std::string& record) {
     currentBirthData = record;

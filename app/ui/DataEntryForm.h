@@ -33,6 +33,7 @@ namespace hv::ui {
 
 class HoravelForm;
 class OutwardCommands;
+class EntryCommands;
 
 class DataEntryForm : public ImmovableJInternalFrame, public EntrySettings, public AdPanelTarget {
     Q_OBJECT
@@ -67,6 +68,11 @@ public:
     std::string getBirthDataFromForm() const;
     // Fills the form from a record; false, and nothing changed, when it does not parse.
     bool setBirthDataFrom(const std::string& record);
+
+    // ---- Generate, files, place hand-over (EntryCommands) ---------------------------------------
+    // A place taken in the place search: six cells joined by "#" (EntryCommands::setPlaceData).
+    virtual void setPlaceData(const std::string& row);
+    EntryCommands& commands() { return *commands_; }
 
     // ---- Online worker target (thread-safe) --------------------------------------------------
     void showAdPicture(const std::string& path) override;
@@ -155,7 +161,9 @@ private:
     int workerStarts_ = 0;
     bool opened_ = false;
     std::map<std::string, QObject*> controls_;
+    std::unique_ptr<EntryCommands> commands_;
     friend class EntryFormTarget;
+    friend class EntryCommands;
 };
 
 }  // namespace hv::ui

@@ -37,6 +37,13 @@ protected:
     void SetUp() override {
         QApplication::setActiveWindow(p.frame);
         w.handlers.observer = [this](const std::string& name) { seen.push_back(name); };
+        // The commands that open dialogs or ask the user are reached here, not run: their own
+        // tests drive them.
+        for (const char* name : {"btnGenerateActionPerformed", "btnNewActionPerformed", "jMenuItem5ActionPerformed",
+                                 "btnOpenActionPerformed", "jMenuItem6ActionPerformed", "btnSaveActionPerformed",
+                                 "jMenuItem7ActionPerformed", "jMenuItem8ActionPerformed", "btnSearchActionPerformed",
+                                 "jMenuItemTermsConditionActionPerformed"})
+            w.handlers.set(name, [] {});
     }
     bool saw(const std::string& handler) const { return std::find(seen.begin(), seen.end(), handler) != seen.end(); }
 
