@@ -37,8 +37,9 @@ void appendLines(const std::string& text, std::vector<std::string>& out) {
     }
 }
 
-std::string withoutBlockMarkers(const std::string& line) {
-    return replaceAll(replaceAll(line, kBlockOpen, ""), kBlockClose, "");
+void removeBlockMarkers(std::string& line) {
+    if (line.find(':') == std::string::npos) return;  // both markers hold a colon
+    line = replaceAll(replaceAll(line, kBlockOpen, ""), kBlockClose, "");
 }
 
 // Replaces each comma-separated piece of value where it stands, once, by its resolved text; the
@@ -65,50 +66,42 @@ struct FillRow {
     bool commented, removesBlock;
 };
 
-// Finds, for a line, the first row from a given one whose key the line holds, without trying every
-// row: a key can only start where the line has one of the keys' first bytes, and only keys whose
-// first four bytes match there are compared.
+// The set of byte values a text holds.
+struct ByteSet {
+    std::array<std::uint64_t, 4> bits{};
+    explicit ByteSet(std::string_view text) {
+        for (char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            bits[b >> 6] |= std::uint64_t{1} << (b & 63);
+        }
+    }
+    bool within(const ByteSet& other) const {
+        for (size_t i = 0; i < bits.size(); ++i)
+            if (bits[i] & ~other.bits[i]) return false;
+        return true;
+    }
+};
+
+// Finds, for a line, the first row from a given one whose key the line holds, without a search
+// for most rows: a line can only hold a key whose every byte value it holds.
 class KeyFinder {
 public:
     explicit KeyFinder(const std::vector<FillRow>& rows) : rows_(rows) {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const std::string& k = rows[i].rawKey;
-            if (k.size() < 4) {
-                shortKeys_.push_back(i);
-                continue;
-            }
-            starts_[static_cast<unsigned char>(k[0])] = true;
-            byPrefix_[prefix(k.data())].push_back(i);
-        }
+        keyBytes_.reserve(rows.size());
+        for (const FillRow& row : rows) keyBytes_.emplace_back(row.rawKey);
     }
 
     // The first row at or after from whose key the line holds; rows.size() when none.
     size_t next(const std::string& line, size_t from) const {
-        size_t best = rows_.size();
-        for (size_t i : shortKeys_)
-            if (i >= from && i < best && contains(line, rows_[i].rawKey)) best = i;
-        for (size_t at = 0; at + 4 <= line.size(); ++at) {
-            if (!starts_[static_cast<unsigned char>(line[at])]) continue;
-            const auto it = byPrefix_.find(prefix(line.data() + at));
-            if (it == byPrefix_.end()) continue;
-            for (size_t i : it->second) {
-                if (i >= best) break;  // the list is in row order
-                if (i >= from && line.compare(at, rows_[i].rawKey.size(), rows_[i].rawKey) == 0) best = i;
-            }
-        }
-        return best;
+        const ByteSet lineBytes(line);
+        for (size_t i = from; i < rows_.size(); ++i)
+            if (keyBytes_[i].within(lineBytes) && contains(line, rows_[i].rawKey)) return i;
+        return rows_.size();
     }
 
 private:
-    static std::uint32_t prefix(const char* p) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
     const std::vector<FillRow>& rows_;
-    std::array<bool, 256> starts_{};
-    std::unordered_map<std::uint32_t, std::vector<size_t>> byPrefix_;
-    std::vector<size_t> shortKeys_;
+    std::vector<ByteSet> keyBytes_;
 };
 
 bool trimmedEmpty(const std::string& s) {
@@ -244,7 +237,7 @@ std::string KxResources::ReplaceContent(const std::vector<VendralOutput>& rows,
     // A blank line followed by another blank line is dropped; the last line always stays.
     std::vector<bool> blank(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-        lines[i] = withoutBlockMarkers(lines[i]);
+        removeBlockMarkers(lines[i]);
         blank[i] = trimmedEmpty(lines[i]);
     }
     std::string out;
