@@ -1,11 +1,13 @@
 // Google Benchmark cases of the report composition: the facade filling every section of one
 // report from a scripted chart, so composition cost is seen apart from computation cost, and the
-// report files written from the finished sections. The report data is the report tests' fixture,
-// installed into a private folder.
+// report files written from the finished sections. Each case runs on the report tests' small
+// fixture, installed into a private folder (argument 0), and on the build's shipped data set
+// (argument 1), whose full texts are what a real report reads.
 #include <benchmark/benchmark.h>
 
 #include "bench/StderrSilencer.h"
 #include "foundation/Messages.h"
+#include "foundation/Paths.h"
 #include "report/Horavel.h"
 #include "tests/support/ScriptedAstroSource.h"
 #include "tests/support/ResourceFixture.h"
@@ -51,9 +53,17 @@ void fillEverySection(hv::Horavel& h) {
     }
 }
 
-// The report tests' data in a private folder; messages recorded, diagnostics silenced.
+// The report tests' data in a private folder, or the shipped data set read in place; messages
+// recorded, diagnostics silenced.
 struct ReportFixture {
-    ReportFixture() { hv::test::installReportFixture(box); }
+    explicit ReportFixture(const benchmark::State& state) {
+        if (state.range(0) == 0) {
+            hv::test::installReportFixture(box);
+        } else {
+            hv::paths::setOverride(hv::paths::Folder::Program, std::string(HV_PROGRAM_DIR) + "/");
+            hv::paths::setOverride(hv::paths::Folder::Data, std::string(HV_PROGRAM_DIR) + "/DATA/");
+        }
+    }
     hv::test::Sandbox box;
     hv::ScopedRecordingSink messages;
     hv::bench::StderrSilencer quiet;
@@ -69,7 +79,7 @@ std::unique_ptr<hv::Horavel> preparedFacade() {
 }
 
 void BM_FacadeFillsEverySection(benchmark::State& state) {
-    ReportFixture f;
+    ReportFixture f(state);
     for (auto _ : state) {
         auto h = preparedFacade();
         fillEverySection(*h);
@@ -77,11 +87,11 @@ void BM_FacadeFillsEverySection(benchmark::State& state) {
         f.messages->clear();
     }
 }
-BENCHMARK(BM_FacadeFillsEverySection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FacadeFillsEverySection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same facade filling the sections again: the resource files are already read.
 void BM_SectionsWithResourcesRead(benchmark::State& state) {
-    ReportFixture f;
+    ReportFixture f(state);
     auto h = preparedFacade();
     fillEverySection(*h);
     for (auto _ : state) {
@@ -90,10 +100,10 @@ void BM_SectionsWithResourcesRead(benchmark::State& state) {
         f.messages->clear();
     }
 }
-BENCHMARK(BM_SectionsWithResourcesRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectionsWithResourcesRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportFilesOfOneReport(benchmark::State& state) {
-    ReportFixture f;
+    ReportFixture f(state);
     auto h = preparedFacade();
     fillEverySection(*h);
     h->printPreview = hv::Horavel::sectionStepNames();
@@ -102,6 +112,6 @@ void BM_ReportFilesOfOneReport(benchmark::State& state) {
             h->CallMemberFunction(writer, {f.box.temp() + writer + ".htm"});
     }
 }
-BENCHMARK(BM_ReportFilesOfOneReport)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportFilesOfOneReport)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <regex>
 
 #include "foundation/Errors.h"
 #include "foundation/JavaText.h"
 #include "foundation/KxTextFiles.h"
 #include "foundation/Messages.h"
+#include "foundation/ResourceCache.h"
 #include "foundation/kxConstants.h"
 
 namespace hv {
@@ -40,6 +43,12 @@ bool equalsUpper(std::string_view a, std::string_view upper) {
 // The caught misses of resources are diagnostic lines.
 void diagnostic(const std::string& line) { std::cerr << line << '\n'; }
 
+// The missing-tag RCException unless the wanted key is blank or RBLANK.
+std::string missingTag(const std::string& wanted, const std::string& tag) {
+    if (wanted.empty() || wanted == "RBLANK") return "";
+    throw RCException("RcTagException: RCTag \"" + tag + "\" Missing");
+}
+
 // Raises the missing-tag RCException unless the tag is blank or RBLANK.
 std::string lookupTag(const RCList& list, const std::string& tag) {
     const std::string wanted = toUpperAscii(trimmedView(tag));
@@ -48,8 +57,67 @@ std::string lookupTag(const RCList& list, const std::string& tag) {
         if (!entry[1].empty()) return entry[1];
         break;  // an empty value counts as missing; later duplicates are never seen
     }
-    if (wanted.empty() || wanted == "RBLANK") return "";
-    throw RCException("RcTagException: RCTag \"" + tag + "\" Missing");
+    return missingTag(wanted, tag);
+}
+
+std::string lookupTag(const RCTable& table, const std::string& tag) {
+    const std::string wanted = RCTable::lookupForm(tag);
+    const RCEntry* entry = table.find(wanted);
+    // An empty value counts as missing; later duplicates are never seen.
+    if (entry && !(*entry)[1].empty()) return (*entry)[1];
+    return missingTag(wanted, tag);
+}
+
+// A text-block file cut at "****", with the place of each pointer looked up so far, so that a
+// pointer asked again costs one hash lookup. The first block that holds the pointer wins.
+class BlockFile {
+public:
+    explicit BlockFile(std::vector<std::string> blocks) : blocks(std::move(blocks)) {}
+    const std::vector<std::string> blocks;
+
+    // The text after the pointer in the first block that holds it; none when no block does.
+    std::optional<std::string> after(const std::string& pointer) const {
+        std::optional<Place> place;
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = places_.find(pointer);
+            if (it != places_.end()) {
+                place = it->second;
+            } else {
+                place = search(pointer);
+                places_.emplace(pointer, *place);
+            }
+        }
+        if (place->block == kNone) return std::nullopt;
+        return blocks[place->block].substr(place->at + pointer.size());
+    }
+
+private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    struct Place {
+        size_t block, at;
+    };
+    Place search(const std::string& pointer) const {
+        for (size_t i = 0; i < blocks.size(); ++i)
+            if (const size_t at = blocks[i].find(pointer); at != std::string::npos) return {i, at};
+        return {kNone, 0};
+    }
+    mutable std::mutex mutex_;
+    mutable std::unordered_map<std::string, Place> places_;
+};
+
+// The blocks of the data or template file at path; a file that cannot be read gives the blocks of
+// an empty text and is read (and reported) again on the next call.
+std::shared_ptr<const BlockFile> blockFile(const std::string& path) {
+    const auto file = ResourceCache::process().get<BlockFile>("blocks", path, [&]() -> std::shared_ptr<const BlockFile> {
+        const std::string text = KxTextFiles::UnScrambleLine(KxTextFiles::readFileFromDisk(path, true));
+        // An empty text may stand for a file that could not be read.
+        if (text.empty()) return nullptr;
+        return std::make_shared<const BlockFile>(split(text, kBlockSeparator));
+    });
+    if (file) return file;
+    static const auto empty = std::make_shared<const BlockFile>(split("", kBlockSeparator));
+    return empty;
 }
 
 }  // namespace
@@ -75,18 +143,21 @@ RCList KxResources::parseRCLines(const std::vector<std::string>& lines) {
     return list;
 }
 
-std::shared_ptr<const RCList> KxResources::rcFile(const std::string& path) {
-    auto it = rcCache_.find(path);
-    if (it != rcCache_.end()) return it->second;
-    auto list = std::make_shared<const RCList>(parseRCLines(KxTextFiles::readFileIntoList(path, 1)));
-    // An empty list may stand for a file that could not be read: it is read (and reported) again.
-    if (!list->empty()) rcCache_.emplace(path, list);
-    return list;
+std::shared_ptr<const RCTable> KxResources::rcTable(const std::string& path) {
+    const auto table = ResourceCache::process().get<RCTable>("rc", path, [&]() -> std::shared_ptr<const RCTable> {
+        RCList list = parseRCLines(KxTextFiles::readFileIntoList(path, 1));
+        // An empty list may stand for a file that could not be read.
+        if (list.empty()) return nullptr;
+        return std::make_shared<const RCTable>(RCTable::of(std::move(list)));
+    });
+    if (table) return table;
+    static const auto empty = std::make_shared<const RCTable>();
+    return empty;
 }
 
 RCList KxResources::getRCDataArrayFromFile(const std::string& fileName, const std::string& language) {
     const std::string lang = trim(toUpperAscii(language));
-    return *rcFile(kxConstants::kxReadDataPath() + "LANG/" + lang + "/" + fileName);
+    return rcTable(kxConstants::kxReadDataPath() + "LANG/" + lang + "/" + fileName)->entries();
 }
 
 RCList KxResources::getRCDataArray(const std::string& language) {
@@ -94,7 +165,7 @@ RCList KxResources::getRCDataArray(const std::string& language) {
 }
 
 std::string KxResources::getRCValueFromFile(const std::string& path, const std::string& tag) {
-    return getRCString(*rcFile(path), tag);
+    return getRCStringIndexed(*rcTable(path), tag);
 }
 
 std::string KxResources::getRCString(const RCList& list, const std::string& tag) {
@@ -108,6 +179,15 @@ std::string KxResources::getRCString(const RCList& list, const std::string& tag)
 
 std::string KxResources::getRCStringFromList(const RCList& list, const std::string& tag) {
     return lookupTag(list, tag);
+}
+
+std::string KxResources::getRCStringIndexed(const RCTable& table, const std::string& tag) {
+    try {
+        return lookupTag(table, tag);
+    } catch (const RCException& e) {
+        diagnostic(e.error);
+        return "";
+    }
 }
 
 std::string KxResources::getMultiRCCommaString(const RCList& list, const std::string& tags,
@@ -130,16 +210,6 @@ std::string KxResources::getMultiRCCommaString(const RCList& list, const std::st
 
 // --- Data files and the template -------------------------------------------------------------------
 
-std::shared_ptr<const std::vector<std::string>> KxResources::blockFile(const std::string& path) {
-    auto it = blockCache_.find(path);
-    if (it != blockCache_.end()) return it->second;
-    const std::string text = KxTextFiles::UnScrambleLine(KxTextFiles::readFileFromDisk(path, true));
-    auto blocks = std::make_shared<const std::vector<std::string>>(split(text, kBlockSeparator));
-    // An empty text may stand for a file that could not be read: it is read (and reported) again.
-    if (!text.empty()) blockCache_.emplace(path, blocks);
-    return blocks;
-}
-
 DataBlockList KxResources::getDataFileArrayList(const std::string& fileName, const std::string& language) {
     DataBlockList list;
     try {
@@ -148,7 +218,8 @@ DataBlockList KxResources::getDataFileArrayList(const std::string& fileName, con
         if ((endsWith(name, ".FAT") || endsWith(name, ".MAT")) && !std::filesystem::exists(folder + name))
             name = name.substr(0, name.rfind('.')) + ".NAT";
         const auto blocks = blockFile(folder + name);
-        for (const std::string& block : *blocks) list.push_back({block, name});
+        list.reserve(blocks->blocks.size());
+        for (const std::string& block : blocks->blocks) list.push_back({block, name});
     } catch (const std::exception& e) {
         Messages::showCriticalErrorMessage(e.what());
     }
@@ -168,11 +239,7 @@ std::string KxResources::getDataStringByPointer(const DataBlockList& list, const
 
 std::string KxResources::getDataStringFromFile(const std::string& pointer, const std::string& filePath) {
     try {
-        const auto blocks = blockFile(filePath);
-        for (const std::string& block : *blocks) {
-            const size_t at = block.find(pointer);
-            if (at != std::string::npos) return block.substr(at + pointer.size());
-        }
+        if (std::optional<std::string> text = blockFile(filePath)->after(pointer)) return std::move(*text);
     } catch (const std::exception& e) {
         Messages::showCriticalErrorMessage(e.what());
     }
@@ -183,7 +250,7 @@ TemplateMap KxResources::getTemplateFileArrayList(const std::string& name) {
     TemplateMap map;
     try {
         const auto sections = blockFile(kxConstants::kxWriteDataPath() + "TPL/" + name);
-        for (const std::string& section : *sections) {
+        for (const std::string& section : sections->blocks) {
             // The name is the first non-blank line that a line feed ends; the text follows it.
             std::string sectionName = trim(section);
             std::string sectionText;

@@ -10,23 +10,20 @@
 // The row resolution turns a section's rows (VendralOutput) into display text and pours them into
 // the section's template.
 //
-// Every file is read once per object: the report keeps one utility object per report run and no
-// data file changes during a run, so the second and later reads of a file come from the object's
-// own cache. A read that fails is not kept, so it is tried (and reported) again.
+// Every file is read and parsed once per process (ResourceCache), and again after it changed on
+// disk. A read that fails is not kept, so it is tried (and reported) again.
 #include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/RCTable.h"
 #include "foundation/ValueRecords.h"
 #include "foundation/VendralOutput.h"
 
 namespace hv {
 
-// A resource list: {KEY, value} entries in file order; a key may occur twice, the first one wins.
-using RCEntry = std::array<std::string, 2>;
-using RCList = std::vector<RCEntry>;
 // A block list: {block text, name of the file it was read from} entries in file order.
 using DataBlock = std::array<std::string, 2>;
 using DataBlockList = std::vector<DataBlock>;
@@ -52,6 +49,11 @@ public:
     // The same lookup; a missing tag or empty value (other than blank or "RBLANK") raises
     // RCException "RcTagException: RCTag \"<tag>\" Missing".
     static std::string getRCStringFromList(const RCList& list, const std::string& tag);
+    // getRCString through the table's index.
+    static std::string getRCStringIndexed(const RCTable& table, const std::string& tag);
+    // The parsed RC file at path (used as given), shared; an empty table for a file that does not
+    // read, which is reported.
+    static std::shared_ptr<const RCTable> rcTable(const std::string& path);
     // The values of the tags split at the regular expression pattern, joined by ","; stops at the
     // first blank piece.
     static std::string getMultiRCCommaString(const RCList& list, const std::string& tags,
@@ -100,6 +102,7 @@ public:
     // an arg stay.
     static std::string ReplaceME(const std::string& message, const std::string& args, const RCList& rc,
                                  const std::string& marker);
+    static std::string ReplaceMEIndexed(const std::string& message, const std::string& args, const RCTable& rc);
     // Fills marker slots from values[1], values[2] ... up to the first blank one.
     static std::string ReplaceDash(const std::vector<std::string>& values, const std::string& marker,
                                    const std::string& source);
@@ -128,14 +131,8 @@ public:
     bool skipJostyle = false;      // true: VendralOutputArray leaves the chart-style resources out
 
 private:
-    // The parsed RC file at path, read once per object.
-    std::shared_ptr<const RCList> rcFile(const std::string& path);
-    // The unscrambled text of the data or template file at path cut at "****", read once per
-    // object; a file that cannot be read gives {""} and is reported on each call.
-    std::shared_ptr<const std::vector<std::string>> blockFile(const std::string& path);
-
-    std::unordered_map<std::string, std::shared_ptr<const RCList>> rcCache_;
-    std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>> blockCache_;
+    // The chart-style resources followed by the language's, shared per pair of files.
+    std::shared_ptr<const RCTable> rowResources(const std::string& language, int chartStyle);
 };
 
 }  // namespace hv

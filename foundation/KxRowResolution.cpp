@@ -1,6 +1,11 @@
 // Report rows: resolving each row's Value from the resources and pouring the rows into the
 // section's template (members of KxResources).
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <mutex>
+#include <unordered_map>
 
 #include "foundation/Errors.h"
 #include "foundation/JavaText.h"
@@ -32,8 +37,9 @@ void appendLines(const std::string& text, std::vector<std::string>& out) {
     }
 }
 
-std::string withoutBlockMarkers(const std::string& line) {
-    return replaceAll(replaceAll(line, kBlockOpen, ""), kBlockClose, "");
+void removeBlockMarkers(std::string& line) {
+    if (line.find(':') == std::string::npos) return;  // both markers hold a colon
+    line = replaceAll(replaceAll(line, kBlockOpen, ""), kBlockClose, "");
 }
 
 // Replaces each comma-separated piece of value where it stands, once, by its resolved text; the
@@ -53,6 +59,81 @@ std::string resolvePieces(const std::string& value, Resolve resolve) {
     }
 }
 
+// A row of a section prepared for filling: the key as written (which a line must hold), the
+// trimmed key and value, and what the row does to a line that holds it.
+struct FillRow {
+    std::string rawKey, key, value;
+    bool commented, removesBlock;
+};
+
+// The set of byte values a text holds.
+struct ByteSet {
+    std::array<std::uint64_t, 4> bits{};
+    explicit ByteSet(std::string_view text) {
+        for (char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            bits[b >> 6] |= std::uint64_t{1} << (b & 63);
+        }
+    }
+    bool within(const ByteSet& other) const {
+        for (size_t i = 0; i < bits.size(); ++i)
+            if (bits[i] & ~other.bits[i]) return false;
+        return true;
+    }
+};
+
+// Finds, for a line, the first row from a given one whose key the line holds, without a search
+// for most rows: a line can only hold a key whose every byte value it holds.
+class KeyFinder {
+public:
+    explicit KeyFinder(const std::vector<FillRow>& rows) : rows_(rows) {
+        keyBytes_.reserve(rows.size());
+        for (const FillRow& row : rows) keyBytes_.emplace_back(row.rawKey);
+    }
+
+    // The first row at or after from whose key the line holds; rows.size() when none.
+    size_t next(const std::string& line, size_t from) const {
+        const ByteSet lineBytes(line);
+        for (size_t i = from; i < rows_.size(); ++i)
+            if (keyBytes_[i].within(lineBytes) && contains(line, rows_[i].rawKey)) return i;
+        return rows_.size();
+    }
+
+private:
+    const std::vector<FillRow>& rows_;
+    std::vector<ByteSet> keyBytes_;
+};
+
+bool trimmedEmpty(const std::string& s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) > 32) return false;
+    return true;
+}
+
+// Fills the slots of message, left to right, from the comma-separated args; "&key" (any number of
+// "&") stands for the key's text as lookup gives it.
+template <typename Lookup>
+std::string fillSlots(const std::string& message, const std::string& args, const std::string& marker, Lookup lookup) {
+    const std::string slot = marker.empty() ? kDash : marker;
+    auto resolve = [&](const std::string& piece) { return trim(lookup(replaceAll(piece, "&", ""))); };
+
+    std::string out = message;
+    for (std::string arg : split(args, ",")) {
+        if (!contains(arg, "#")) {
+            if (startsWith(arg, "&")) arg = resolve(arg);
+        } else {
+            std::string joined;
+            for (const std::string& part : split(arg, "#")) {
+                const std::string trimmed = trim(part);
+                joined += (startsWith(trimmed, "&") ? resolve(trimmed) : part) + " ";
+            }
+            arg = joined;
+        }
+        if (contains(out, slot)) out = KxResources::ReplaceFirstOccurrance(slot, trim(arg), out);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<VendralOutput>* KxResources::VendralOutputArray(std::vector<VendralOutput>* rows,
@@ -62,37 +143,54 @@ std::vector<VendralOutput>* KxResources::VendralOutputArray(std::vector<VendralO
     return rows;
 }
 
+std::shared_ptr<const RCTable> KxResources::rowResources(const std::string& language, int chartStyle) {
+    const std::string mainPath = kxConstants::kxReadDataPath() + "LANG/" + trim(toUpperAscii(language)) + "/HRVL" +
+                                 trim(toUpperAscii(language)) + ".RC";
+    if (skipJostyle) return rcTable(mainPath);
+
+    std::string styleFile = "JOSTYL.DAT";
+    if (language == "ENG") {
+        const auto& names = kxConstants::kxChartStyleName;
+        if (chartStyle < 0 || chartStyle >= static_cast<int>(names.size()))
+            throw IndexError("Index " + std::to_string(chartStyle) + " out of bounds for length " +
+                             std::to_string(names.size()));
+        styleFile = "JOSTYL." + substring(toUpperAscii(names[chartStyle]), 0, 3);
+    }
+    const std::string stylePath = kxConstants::kxReadDataPath() + "LANG/" + trim(toUpperAscii(language)) + "/" + styleFile;
+    // The chart-style texts come first, so they win over equal keys of the language's texts.
+    const std::shared_ptr<const RCTable> style = rcTable(stylePath);
+    const std::shared_ptr<const RCTable> main = rcTable(mainPath);
+
+    // The merged table is kept while both files' tables are the ones the cache holds.
+    struct Merged {
+        std::shared_ptr<const RCTable> style, main, both;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Merged> merged;
+    std::lock_guard lock(mutex);
+    Merged& m = merged[stylePath + '\n' + mainPath];
+    if (m.style != style || m.main != main || !m.both) m = {style, main, std::make_shared<const RCTable>(RCTable::joined(*style, *main))};
+    return m.both;
+}
+
 std::vector<VendralOutput>& KxResources::VendralOutputArray(std::vector<VendralOutput>& rows,
                                                             const std::string& language, int chartStyle,
                                                             const std::string& reportType) {
     const std::string langPath = kxConstants::kxReadDataPath() + "LANG/" + toUpperAscii(language) + "/";
 
-    // The chart-style texts come first, so they win over equal keys of the language's texts.
-    RCList rc;
-    if (!skipJostyle) {
-        std::string styleFile = "JOSTYL.DAT";
-        if (language == "ENG") {
-            const auto& names = kxConstants::kxChartStyleName;
-            if (chartStyle < 0 || chartStyle >= static_cast<int>(names.size()))
-                throw IndexError("Index " + std::to_string(chartStyle) + " out of bounds for length " +
-                                 std::to_string(names.size()));
-            styleFile = "JOSTYL." + substring(toUpperAscii(names[chartStyle]), 0, 3);
-        }
-        rc = getRCDataArrayFromFile(styleFile, language);
-    }
-    RCList main = getRCDataArray(language);
-    rc.insert(rc.end(), std::make_move_iterator(main.begin()), std::make_move_iterator(main.end()));
+    const std::shared_ptr<const RCTable> table = rowResources(language, chartStyle);
+    const RCTable& rc = *table;
 
     for (VendralOutput& row : rows) {
         if (row.Type == "RC") {
-            row.Value = resolvePieces(row.Value, [&](const std::string& key) { return getRCString(rc, key); });
+            row.Value = resolvePieces(row.Value, [&](const std::string& key) { return getRCStringIndexed(rc, key); });
             row.Value = ReportValidator::ValidateKey(row.Key, language) + row.Value;
         } else if (row.Type == "DT") {
             const std::string file = langPath + row.Ref;
             row.Value = resolvePieces(row.Value, [&](const std::string& p) { return getDataStringFromFile(p, file); });
         } else if (row.Type == "ME") {
-            const std::string message = contains(row.Value, kDash) ? row.Value : getRCString(rc, row.Value);
-            row.Value = ReplaceME(message, row.Extp, rc);
+            const std::string message = contains(row.Value, kDash) ? row.Value : getRCStringIndexed(rc, row.Value);
+            row.Value = ReplaceMEIndexed(message, row.Extp, rc);
         }
     }
     for (VendralOutput& row : rows)
@@ -109,30 +207,44 @@ std::string KxResources::ReplaceContent(const std::vector<VendralOutput>& rows,
     const std::string open = rep ? "'#cmtopen" : "";
     const std::string close = rep ? "'#cmtclose" : "";
 
+    std::vector<FillRow> fills;
+    fills.reserve(rows.size());
     for (const VendralOutput& row : rows) {
         // Every line holds the empty text: a row without a key has no line to fill.
-        const std::string key = trim(row.Key);
+        std::string key = trim(row.Key);
         if (key.empty()) continue;
-        const bool commented = contains(toLowerAscii(trim(row.Value)), "#cmt");
+        std::string value = trim(row.Value);
+        const bool commented = contains(toLowerAscii(value), "#cmt");
         const bool removesBlock = toUpperAscii(trim(row.Type)) == "CM";
-        const std::string value = trim(row.Value);
-        for (std::string& line : lines) {
-            if (!contains(line, row.Key)) continue;
-            if (commented)
+        fills.push_back({row.Key, std::move(key), std::move(value), commented, removesBlock});
+    }
+    const KeyFinder finder(fills);
+
+    // Each line takes the rows in their order, as if every row went over all lines in turn: a line
+    // changes only through the rows it holds, so after a change only the later rows are sought.
+    for (std::string& line : lines) {
+        for (size_t from = finder.next(line, 0); from < fills.size(); from = finder.next(line, from + 1)) {
+            const FillRow& row = fills[from];
+            if (row.commented)
                 line = open + line + close;
-            else if (removesBlock)
-                line = removeCommentBlock(line, row.Key);
+            else if (row.removesBlock)
+                line = removeCommentBlock(line, row.rawKey);
             else
-                line = replaceAll(line, key, value);
+                line = replaceAll(line, row.key, row.value);
         }
     }
 
     // A blank line followed by another blank line is dropped; the last line always stays.
+    std::vector<bool> blank(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        removeBlockMarkers(lines[i]);
+        blank[i] = trimmedEmpty(lines[i]);
+    }
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = withoutBlockMarkers(lines[i]);
-        const std::string next = i + 1 < lines.size() ? withoutBlockMarkers(lines[i + 1]) : "<not blank>";
-        if (!trim(line).empty() || !trim(next).empty()) out += line + "\r\n";
+        if (blank[i] && i + 1 < lines.size() && blank[i + 1]) continue;
+        out += lines[i];
+        out += "\r\n";
     }
     return out;
 }
@@ -146,27 +258,18 @@ std::string KxResources::ReplaceME(const std::string& message, const std::string
     }
 }
 
+std::string KxResources::ReplaceMEIndexed(const std::string& message, const std::string& args, const RCTable& rc) {
+    try {
+        return fillSlots(message, args, kDash, [&](const std::string& key) { return getRCStringIndexed(rc, key); });
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return "";
+    }
+}
+
 std::string KxResources::ReplaceME(const std::string& message, const std::string& args, const RCList& rc,
                                    const std::string& marker) {
-    const std::string slot = marker.empty() ? kDash : marker;
-    // "&key" (any number of "&") stands for the key's text.
-    auto resolve = [&](const std::string& piece) { return trim(getRCString(rc, replaceAll(piece, "&", ""))); };
-
-    std::string out = message;
-    for (std::string arg : split(args, ",")) {
-        if (!contains(arg, "#")) {
-            if (startsWith(arg, "&")) arg = resolve(arg);
-        } else {
-            std::string joined;
-            for (const std::string& part : split(arg, "#")) {
-                const std::string trimmed = trim(part);
-                joined += (startsWith(trimmed, "&") ? resolve(trimmed) : part) + " ";
-            }
-            arg = joined;
-        }
-        if (contains(out, slot)) out = ReplaceFirstOccurrance(slot, trim(arg), out);
-    }
-    return out;
+    return fillSlots(message, args, marker, [&](const std::string& key) { return getRCString(rc, key); });
 }
 
 std::string KxResources::ReplaceDash(const std::vector<std::string>& values, const std::string& marker,

@@ -54,6 +54,23 @@ DasaNode& DasaNode::subDasa(int n) {
     if (Level >= kMaxLevel)
         throw InvalidArgumentError("The dasa tree has " + std::to_string(kMaxLevel) + " levels");
     int k = Level + 1;
+    if (memoDuration_ != DasaDuration || memoBaseYear_ != BaseYear) {
+        memoDepth_ = 0;
+        memoDuration_ = DasaDuration;
+        memoBaseYear_ = BaseYear;
+    }
+    // The memo of this level holds while the levels above are those it was made under.
+    for (int i = 1; i < k && i <= memoDepth_; ++i)
+        if (memo_[i].period.Lord != LordList[i]) {
+            memoDepth_ = i - 1;
+            break;
+        }
+    if (memoDepth_ >= k && memo_[k].n == n) {  // the same period again: the deeper memo stays
+        Level = k;
+        LordList[k] = memo_[k].period.Lord;
+        objAvDasa = memo_[k].period;
+        return *this;
+    }
     // The parent's length in years and the first lord and start of its periods.
     double parentYears = 0;
     int x = lord;
@@ -67,7 +84,13 @@ DasaNode& DasaNode::subDasa(int n) {
     auto daysOf = [&](int l) {
         return k == 1 ? DasaDuration[l] * BaseYear : parentYears * DasaDuration[l] / 120 * BaseYear;
     };
-    for (int i = 1; i < n; ++i) {
+    int first = 1;
+    if (memoDepth_ >= k && memo_[k].n < n) {  // an earlier sibling: go on from it
+        first = memo_[k].n;
+        x = memo_[k].period.Lord;
+        start = memo_[k].period.StartTime;
+    }
+    for (int i = first; i < n; ++i) {
         start.add(Calendar::MILLISECOND, spanMillis(daysOf(x)));
         x = DasaSequence[x];
     }
@@ -78,6 +101,8 @@ DasaNode& DasaNode::subDasa(int n) {
     objAvDasa.EndTime = start;
     objAvDasa.EndTime.add(Calendar::MILLISECOND, spanMillis(objAvDasa.DurationDays));
     objAvDasa.Lord = x;
+    memo_[k] = {n, objAvDasa};
+    memoDepth_ = k;
     return *this;
 }
 

@@ -52,6 +52,19 @@ private:
     // trunc(days x 86,400,000): the span of a period on the timeline.
     static int64_t spanMillis(double days);
 
+    // The period last selected at each level, with its number: the chain of levels 1..memoDepth
+    // is the current selection's, so a chain that goes on from it (the next sibling, or the same
+    // period again) continues where that one stopped instead of walking from the top.
+    struct Step {
+        int n = 0;
+        TkxDasa period;
+    };
+    std::array<Step, kMaxLevel + 1> memo_{};
+    int memoDepth_ = 0;
+    // The tables the memo was made with; a change of the public tables forgets it.
+    std::array<double, 10> memoDuration_{};
+    double memoBaseYear_ = 0;
+
     int lord = 0;
     Calendar StartTime;
     int initialLord = 0;

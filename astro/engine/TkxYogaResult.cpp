@@ -6,20 +6,25 @@ namespace hv {
 
 namespace {
 
-// Every result starts from copies of one blank table: copying short texts is cheaper than
-// building and then assigning them.
-const std::vector<TkxYogaResult::DashRow>& blankDash() {
-    static const std::vector<TkxYogaResult::DashRow> rows = [] {
+// The blank tables every result starts from; a result copies one when it first writes to it. The
+// references held here keep them shared, so they are never written.
+const std::shared_ptr<std::vector<std::string>>& blankLogic() {
+    static const auto rows = std::make_shared<std::vector<std::string>>(TkxYogaResult::kLogicSlots);
+    return rows;
+}
+
+const std::shared_ptr<std::vector<TkxYogaResult::DashRow>>& blankDash() {
+    static const auto rows = [] {
         TkxYogaResult::DashRow blank;
         blank.fill(" ");
-        return std::vector<TkxYogaResult::DashRow>(TkxYogaResult::kLogicSlots, blank);
+        return std::make_shared<std::vector<TkxYogaResult::DashRow>>(TkxYogaResult::kLogicSlots, blank);
     }();
     return rows;
 }
 
 }  // namespace
 
-TkxYogaResult::TkxYogaResult() : Logic(kLogicSlots), LogicDash(blankDash()) {}
+TkxYogaResult::TkxYogaResult() : Logic(blankLogic()), LogicDash(blankDash()) {}
 
 void TkxYogaResult::setPresent(const std::string& name, const std::string& logic, const std::string& description) {
     isPresent = true;

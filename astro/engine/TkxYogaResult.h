@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/engine/SharedRows.h"
+
 namespace hv {
 
 class TkxYogaResult {
@@ -17,13 +19,13 @@ public:
 
     TkxYogaResult();
 
-    // The tables live on the heap (kLogicSlots entries each, never resized), so results move
-    // cheaply and the collected list of 81 stays small.
+    // The tables (kLogicSlots entries each, never resized) start as one shared blank table and
+    // are copied at the first write, so the many results that stay absent cost next to nothing.
     std::string Name;  // heading key, such as "rAdhi"
     int NoOfLogic = 0;
-    std::vector<std::string> Logic;  // slots 1-NoOfLogic: keys of the logic lines
+    SharedRows<std::string> Logic;  // slots 1-NoOfLogic: keys of the logic lines
     // Row i, cell j (from 1): parameter j of logic line i; an unfilled cell is one blank.
-    std::vector<DashRow> LogicDash;
+    SharedRows<DashRow> LogicDash;
     std::string Description;  // yoga code or data pointer of the prediction text
     bool isPresent = false;
 

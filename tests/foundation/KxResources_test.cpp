@@ -73,6 +73,13 @@ TEST(KxResourcesRC, TagLookup) {
             EXPECT_EQ(e.error, "RcTagException: RCTag \"" + std::string(tag) + "\" Missing");
         }
     }
+
+    // The indexed table keeps the same rules, also for a first entry with an empty value.
+    const RCTable table = RCTable::of(parse({"rEmpty,", "rEmpty,later", "  rSun , Surya", "rMoon,Chandra", "RMOON,Second"}));
+    testing::internal::CaptureStderr();
+    for (const char* tag : {"  rsun ", "RMOON", "rEmpty", " rNone", "", "rBlank"})
+        EXPECT_EQ(KxResources::getRCStringIndexed(table, tag), KxResources::getRCString(table.entries(), tag)) << tag;
+    testing::internal::GetCapturedStderr();
 }
 
 TEST(KxResourcesRC, MultiCommaString) {
@@ -172,27 +179,35 @@ TEST(KxResourcesFiles, TemplateSections) {
     EXPECT_EQ(map.at("LONELY"), "");
 }
 
-TEST(KxResourcesFiles, EachFileIsReadOncePerObject) {
+TEST(KxResourcesFiles, EachFileIsReadOncePerProcessUntilItChanges) {
     test::Sandbox box;
     test::installReportFixture(box);
     ScopedRecordingSink rec;
-    KXUtils u;
+    const std::string rc = box.data() + "LANG/ENG/HRVLENG.RC";
     const std::string data = box.data() + "LANG/ENG/JOGBIT.DAT";
+    KXUtils u;
     const RCList before = u.getRCDataArray("ENG");
     const DataBlockList blocks = u.getDataFileArrayList("JOGBIT.DAT", "ENG");
     const TemplateMap sections = u.getTemplateFileArrayList("TEMPLATES.REP");
     EXPECT_EQ(u.getDataStringFromFile("KXPOINTER-A", data), "\r\nText of A\r\n");
 
-    std::filesystem::remove_all(box.data());
-    EXPECT_EQ(u.getRCDataArray("ENG"), before);
-    EXPECT_EQ(u.getDataFileArrayList("JOGBIT.DAT", "ENG"), blocks);
-    EXPECT_EQ(u.getTemplateFileArrayList("TEMPLATES.REP"), sections);
-    EXPECT_EQ(u.getDataStringFromFile("KXPOINTER-A", data), "\r\nText of A\r\n");
+    // Another object shares what the first one read.
+    KXUtils other;
+    EXPECT_EQ(KxResources::rcTable(rc), KxResources::rcTable(rc));
+    EXPECT_EQ(other.getRCDataArray("ENG"), before);
+    EXPECT_EQ(other.getDataFileArrayList("JOGBIT.DAT", "ENG"), blocks);
+    EXPECT_EQ(other.getTemplateFileArrayList("TEMPLATES.REP"), sections);
     EXPECT_TRUE(rec->entries().empty());
 
-    // A fresh object reads the files anew.
-    KXUtils fresh;
-    EXPECT_TRUE(fresh.getRCDataArray("ENG").empty());
+    // An edited file is read again, by every object; so is a pointer's text.
+    box.write("program/DATA/LANG/ENG/HRVLENG.RC", KxTextFiles::Scramble("rSun,Edited\n"));
+    box.write("program/DATA/LANG/ENG/JOGBIT.DAT", KxTextFiles::Scramble("KXPOINTER-A new\n"));
+    EXPECT_EQ(KxResources::getRCString(u.getRCDataArray("ENG"), "rSun"), "Edited");
+    EXPECT_EQ(other.getDataStringFromFile("KXPOINTER-A", data), " new\n");
+
+    // A removed file is not served from the cache: the read fails and is reported.
+    std::filesystem::remove_all(box.data());
+    EXPECT_TRUE(other.getRCDataArray("ENG").empty());
     EXPECT_EQ(rec->criticals().size(), 1u);
 }
 

@@ -189,6 +189,31 @@ TEST(DasaNode, TheCursorRewindsAfterEveryReading) {
     EXPECT_EQ(again.Lord, once.Lord);
 }
 
+// A node that goes on from its last chain (siblings forward and back, other branches, edited
+// tables) reads every period as a fresh node does.
+TEST(DasaNode, ChainsInAnyOrderReadAsFromAFreshNode) {
+    DasaChart c(100.0);
+    DasaNode node(*c.chart);
+    auto read = [](DasaNode& n, const std::vector<int>& chain) {
+        for (int k : chain) n.subDasa(k);
+        return n.getTimeDuration();
+    };
+    const std::vector<std::vector<int>> chains = {{3, 4, 5}, {3, 4, 6}, {3, 4, 9}, {3, 4, 2}, {3, 5}, {3, 5, 1, 7},
+                                                  {3, 4, 6}, {8, 9, 9, 9, 9, 9}, {8, 9, 9, 9, 9, 1}, {1}, {3, 4, 6}};
+    for (bool edited : {false, true}) {
+        if (edited) node.DasaDuration[4] = 11;
+        for (const auto& chain : chains) {
+            DasaNode fresh(*c.chart);
+            fresh.DasaDuration = node.DasaDuration;
+            const TkxDasa want = read(fresh, chain), got = read(node, chain);
+            EXPECT_EQ(got.StartTime, want.StartTime) << chain.size() << " edited " << edited;
+            EXPECT_EQ(got.EndTime, want.EndTime);
+            EXPECT_EQ(got.Lord, want.Lord);
+            EXPECT_EQ(got.DurationDays, want.DurationDays);
+        }
+    }
+}
+
 // Six levels at most, and periods are numbered from 1: anything else is refused before the
 // cursor moves.
 TEST(DasaNode, RefusesALevelBeyondTheSixthAndPeriodsBelowOne) {
