@@ -79,6 +79,8 @@ const std::vector<Optional>& optionalKeys() {
         {"COMBUSTION", "[COMB_MoudhyamResult]", {}},
         {"GRAHAYUDDHA", "[GRAH_GrahaYuddhaResult]", {}},
         {"YOGAS", "[YOGA_TEMPTATION]", {}},
+        {"RAHUKETUDOSHASTTEMPTATION", "[RKDS_RahuJupException]", {}},
+        {"RAHUKETUDOSHASTTEMPTATION", "[RKDS_KetuJupException]", {}},
     };
     return list;
 }
