@@ -582,7 +582,7 @@ std::vector<SectionKeys> dasaToTransitSections() {
                      "<AKYA_YogiPlanetVal>", "<AKYA_DuplicateYogiVal>", "<AKYA_AvayogiStarVal>",
                      "<AKYA_AvayogiPlanetVal>", "<AKYA_AtmaKarakaVal>", "<AKYA_KarakamsaVal>", "<AKYA_AmatyaKarakaVal>",
                      "<AKYA_LagnaPadaVal>", "<AKYA_DhanaPadaVal>"},
-         .resourceKeys = keys({{"rYogiPoint", "rYogiStar", "rYogiPlanet", "rDuplicateYogi", "rAvayogiStar", "rPlanet",
+         .resourceKeys = keys({{"rYogiPoint", "rYogiStar", "rYogiPlanet", "rDuplicateYogi", "rAvayogiStar", "rAvayogiPlanet",
                                 "rAtmaKaraka", "rKarakamsa", "rAmatyaKaraka", "rLagnaPada", "rDhanaPada"},
                                stars, planets, zodiac}),
          .pointers = {},
