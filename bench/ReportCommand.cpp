@@ -1,6 +1,8 @@
 // horavel-bench report: one birth record becomes a whole report without the GUI. The report run
 // writes the ten report files and the viewer index into --out DIR, the birth-data record goes to
-// DIR/birthdata.xml, and a recording launcher stands in for the viewer. Prints the time of each
+// DIR/birthdata.xml, and a recording launcher stands in for the viewer. --place names the place of
+// birth for the personal details; --country and --state, as a place record carries them, go into
+// the birth-data record. Prints the time of each
 // stage (chart, sections, files) and the peak memory as JSON; with --repeat N, the time per report
 // of N reports (each report's files replace the previous one's). With --today YYYY-MM-DD the
 // sections that compare with the current date (dasa remedies, transits, favourable periods) take
@@ -105,6 +107,7 @@ VendralInput requestFrom(const BenchOptions& o) {
     in.DasaBaseYear = s.DasaBaseYear;
     in.Gender = p.Gender;
     in.Name = o.get("name", "");
+    in.Place = o.get("place", "");
     in.ReportLanguage = lang;
     in.ReportType = "REP";
     in.ChartStyle = o.getInt("style", s.Chart, 1, 5);
@@ -138,7 +141,7 @@ long peakKilobytes() {
 
 int runReport(const std::vector<std::string>& args) {
     std::set<std::string> known = birthOptionNames();
-    known.insert({"name", "lang", "style", "out", "repeat", "today"});
+    known.insert({"name", "place", "country", "state", "lang", "style", "out", "repeat", "today"});
     BenchOptions options(args, known);
     const VendralInput request = requestFrom(options);
     const int repeat = options.getInt("repeat", 1, 1, 1000000);
@@ -167,6 +170,9 @@ int runReport(const std::vector<std::string>& args) {
     context.folder = out;
     context.installationId = InstallInfo::installationId();
     context.storedEmail = InstallInfo::storedEmail();
+    // Country and state as a place record carries them; the record keeps them, the pages show the place.
+    context.Country = options.get("country", "");
+    context.State = options.get("state", "");
 
     Stages sum;
     std::vector<std::string> files;
@@ -242,7 +248,10 @@ int runReport(const std::vector<std::string>& args) {
 }
 
 const BenchCommandRegistration registration(
-    "report", birthUsage() + " [--name NAME] [--lang ENG|MAL|...] [--style 1..5] [--today YYYY-MM-DD] --out DIR [--repeat N]", runReport);
+    "report",
+    birthUsage() + " [--name NAME] [--place NAME [--country C] [--state S]] [--lang ENG|MAL|...] [--style 1..5]"
+                   " [--today YYYY-MM-DD] --out DIR [--repeat N]",
+    runReport);
 
 }  // namespace
 

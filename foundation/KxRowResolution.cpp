@@ -43,9 +43,10 @@ void removeBlockMarkers(std::string& line) {
 }
 
 // Replaces each comma-separated piece of value where it stands, once, by its resolved text; the
-// commas and empty pieces stay. A resolved text is never searched again.
+// commas and empty pieces stay. A resolved text is never searched again. With listBlank, a comma
+// before a piece that is not empty gets a blank after it, as a list of names is written.
 template <typename Resolve>
-std::string resolvePieces(const std::string& value, Resolve resolve) {
+std::string resolvePieces(const std::string& value, Resolve resolve, bool listBlank = false) {
     if (value.find(',') == std::string::npos) return resolve(value);
     std::string out;
     size_t start = 0;
@@ -56,6 +57,7 @@ std::string resolvePieces(const std::string& value, Resolve resolve) {
         if (comma == std::string::npos) return out;
         out += ',';
         start = comma + 1;
+        if (listBlank && start < value.size() && value[start] != ',') out += ' ';
     }
 }
 
@@ -183,7 +185,8 @@ std::vector<VendralOutput>& KxResources::VendralOutputArray(std::vector<VendralO
 
     for (VendralOutput& row : rows) {
         if (row.Type == "RC") {
-            row.Value = resolvePieces(row.Value, [&](const std::string& key) { return getRCStringIndexed(rc, key); });
+            // Several keys are a list of names: "Kujan (Mars), Lagnam".
+            row.Value = resolvePieces(row.Value, [&](const std::string& key) { return getRCStringIndexed(rc, key); }, true);
             row.Value = ReportValidator::ValidateKey(row.Key, language) + row.Value;
         } else if (row.Type == "DT") {
             const std::string file = langPath + row.Ref;

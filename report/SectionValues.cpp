@@ -38,6 +38,10 @@ std::string amPm(const Calendar& c) { return c.get(Calendar::AM_PM) != 0 ? "PM" 
 
 std::string twoDigits(int n) { return KxListText::paddingString(std::to_string(n), 2, '0', true); }
 
+std::string degreesMinutes(int degrees, int minutes) {
+    return std::to_string(degrees) + "\u00B0" + twoDigits(minutes) + "'";
+}
+
 int RegionalDateParts::month() const { return parseInt(trim(p2)); }
 
 RegionalDateParts regionalDateParts(const std::string& text) {

@@ -55,6 +55,8 @@ int clockHour12(const Calendar& c);
 std::string amPm(const Calendar& c);
 // Two digits with a leading "0".
 std::string twoDigits(int n);
+// A place coordinate as degrees and two-digit minutes with their marks: 13 and 5 give 13°05'.
+std::string degreesMinutes(int degrees, int minutes);
 
 // A regional date text cut at its first three ":": year, month (two digits), day (two digits)
 // and the rest (the year's name and a month number). A text shorter than 10 characters is no

@@ -89,7 +89,7 @@ Vendral::Rows Vendral::RasiNavamsaCharts() {
     IAstroSource& e = engine();
     const int style = input().ChartStyle;
 
-    Rows rows(30);
+    Rows rows(32);
     fill(rows[0], "[RCNC_Star]", "RC", indexed("rStar[", e.AstroTime()->Star()));
     fill(rows[1], "<RCNC_DateVal>", "RW", std::to_string(e.PersonalData().BirthDay));
     fill(rows[2], "[RCNC_Month]", "RC", indexed("rMonth[", e.PersonalData().BirthMonth));
@@ -98,16 +98,19 @@ Vendral::Rows Vendral::RasiNavamsaCharts() {
          KxDateText::FormatTime(birthCalendar(e)) + (e.PersonalData().BirthHour >= 12 ? " PM" : " AM"));
     fill(rows[5], "[RCNC_RasiCaption]", "RC", "rRasi");
     fill(rows[6], "[RCNC_LongitudeCaption]", "RC", "rLongitude");
-    // East longitudes and south latitudes carry "-"; degrees and minutes as the record holds them.
+    // Degrees and two-digit minutes with their marks; the side is a word of the report language
+    // (rows 30 and 31), never a bare sign, which readers take the wrong way round.
     const TkxPersonalData pd = e.PersonalData();
-    fill(rows[7], "<RCNC_LongitudeVal>", "RW",
-         (pd.LongDirection == "E" ? "-" : "+") + std::to_string(pd.LongDegree) + "." + std::to_string(pd.LongMinute));
+    fill(rows[7], "<RCNC_LongitudeVal>", "RW", degreesMinutes(pd.LongDegree, pd.LongMinute));
     fill(rows[8], "[RCNC_LatitudeCaption]", "RC", "rLatitude");
-    fill(rows[9], "<RCNC_LatitudeVal>", "RW",
-         (pd.LatDirection == "N" ? "+" : "-") + std::to_string(pd.LatDegree) + "." + std::to_string(pd.LatMinute));
+    fill(rows[9], "<RCNC_LatitudeVal>", "RW", degreesMinutes(pd.LatDegree, pd.LatMinute));
+    fill(rows[30], "[RCNC_LongitudeDir]", "RC", pd.LongDirection == "E" ? "rEast" : "rWest");
+    fill(rows[31], "[RCNC_LatitudeDir]", "RC", pd.LatDirection == "N" ? "rNorth" : "rSouth");
     // Only the Kerala and South Indian squares have a centre for these texts.
-    if (!southIndianStyle(style))
+    if (!southIndianStyle(style)) {
         for (int i = 0; i <= 9; ++i) rows[i].Type = "CM";
+        rows[30].Type = rows[31].Type = "CM";
+    }
 
     static const char* const kSignKeys[11] = {"<RCNC_moonrasi>",    "<RCNC_sunrasi>",    "<RCNC_mercuryrasi>",
                                               "<RCNC_venusrasi>",   "<RCNC_marsrasi>",   "<RCNC_jupiterrasi>",

@@ -24,6 +24,10 @@ Vendral::Rows Vendral::RahuKetuDoshastTemptation() {
     const std::string file = "JORKDOS.DAT";
     const std::string& language = input().ReportLanguage;
     auto data = [&](const char* key, const std::string& pointer) { return sectionRow(key, "DT", pointer, file); };
+    // Jupiter's relief is told only where the node gives a dosha; without one its line is left out.
+    auto jupiterRow = [&](const char* key, bool dosha, int house) {
+        return dosha ? data(key, jupiterException(engine(), house)) : sectionRow(key, "CM", "#cmt");
+    };
 
     const int rahu = engine().PlanetOf(8).House().Value();
     const int ketu = engine().PlanetOf(9).House().Value();
@@ -33,7 +37,7 @@ Vendral::Rows Vendral::RahuKetuDoshastTemptation() {
     Rows rows{data("[RKDS_RahuKetuDosha]", "RAHUKETUTITLE"), data("[RKDS_RahuKetuIntro]", "RAHUKETUINTRO"),
               data("[RKDS_RahuDoshaTitle]", "RAHUDOSHATITLE"),
               data("[RKDS_RahuDoshaData]", rahuDosha ? "RAHUDOSHA_H_" + std::to_string(rahu) : "NORAHUDOSHA"),
-              data("[RKDS_RahuJupException]", rahuDosha ? jupiterException(engine(), rahu) : "NOJUPEXCEPTION"),
+              jupiterRow("[RKDS_RahuJupException]", rahuDosha, rahu),
               data("[RKDS_RahuRemedyTitle]", "RAHUDOSHAREMEDYTITLE")};
     if (rahuDosha) {
         rows.push_back(sectionRow("[RAHU_REMEDYTEMPTATION]", "RW", LiteTemptSentences::RahuRemedyTempt(language)));
@@ -44,7 +48,7 @@ Vendral::Rows Vendral::RahuKetuDoshastTemptation() {
     }
     rows.push_back(data("[RKDS_KetuDoshaTitle]", "KETUDOSHATITLE"));
     rows.push_back(data("[RKDS_KetuDoshaData]", ketuDosha ? "KETUDOSHA_H_" + std::to_string(ketu) : "NOKETUDOSHA"));
-    rows.push_back(data("[RKDS_KetuJupException]", ketuDosha ? jupiterException(engine(), ketu) : "NOJUPEXCEPTION"));
+    rows.push_back(jupiterRow("[RKDS_KetuJupException]", ketuDosha, ketu));
     rows.push_back(data("[RKDS_KetuRemedyTitle]", "KETUDOSHAREMEDYTITLE"));
     if (ketuDosha) {
         rows.push_back(sectionRow("[KETU_REMEDYTEMPTATION]", "RW", LiteTemptSentences::KetuRemedyTempt(language)));

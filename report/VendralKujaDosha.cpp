@@ -77,9 +77,10 @@ Vendral::Rows kujaRows(const KujaDosha& d, const std::string& prefix, const std:
     return rows;
 }
 
-// Rows 11 and 12 of the explanation sections.
+// Rows 11 and 12 of the explanation sections. The caption is the explanation's heading in both
+// cases: the text of a chart without the dosha stands once, as the paragraph, not also above it.
 void appendExplanation(Vendral::Rows& rows, const KujaDosha& d) {
-    rows.push_back(sectionRow("[KUJS_ExplainCaption]", "DT", d.stands ? "KUJADOSHAEXPLENATION" : "NOKUJADOSHAM", "JOKDOS.DAT"));
+    rows.push_back(sectionRow("[KUJS_ExplainCaption]", "DT", "KUJADOSHAEXPLENATION", "JOKDOS.DAT"));
     rows.push_back(sectionRow("[KUJS_KujadoshaExplanation]", "DT",
                               d.stands ? "KUJADOSHAM" + std::to_string(d.house) : "NOKUJADOSHAM", "JOKDOS.DAT"));
 }

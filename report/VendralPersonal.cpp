@@ -98,11 +98,10 @@ Vendral::Rows Vendral::PersonalDetails() {
     fill(rows[37], "<PERS_TimeZoneVal>", "RW",
          twoDigits(e.PersonalData().TimeZoneHour) + ":" + twoDigits(e.PersonalData().TimeZoneMin));
     fill(rows[38], "<PERS_PlaceVal>", "RW", userText(e.PersonalData().Place));
-    // Degrees and minutes as the birth record holds them, without padding (76 5 gives 76.5).
-    fill(rows[39], "<PERS_LongVal>", "RW",
-         std::to_string(e.PersonalData().LongDegree) + "." + std::to_string(e.PersonalData().LongMinute));
-    fill(rows[40], "<PERS_LatVal>", "RW",
-         std::to_string(e.PersonalData().LatDegree) + "." + std::to_string(e.PersonalData().LatMinute));
+    // Degrees and two-digit minutes with their marks (13°05', never "13.5", which reads as 13°30');
+    // the side follows in words from rows 24 and 25.
+    fill(rows[39], "<PERS_LongVal>", "RW", degreesMinutes(e.PersonalData().LongDegree, e.PersonalData().LongMinute));
+    fill(rows[40], "<PERS_LatVal>", "RW", degreesMinutes(e.PersonalData().LatDegree, e.PersonalData().LatMinute));
 
     // The ayanamsa in degrees, minutes and seconds, the minutes rounded; negative seconds borrow.
     const double a = e.Settings().AyanamsaInDegrees;

@@ -35,7 +35,7 @@ Vendral::Rows Vendral::Yogas() {
 Vendral::Rows Vendral::YogiKarakaAruda() {
     static const char* const kCaptions[11][2] = {
         {"YogiPoint", "rYogiPoint"},         {"YogiStar", "rYogiStar"},         {"YogiPlanet", "rYogiPlanet"},
-        {"DuplicateYogi", "rDuplicateYogi"}, {"AvayogiStar", "rAvayogiStar"},   {"AvayogiPlanet", "rPlanet"},
+        {"DuplicateYogi", "rDuplicateYogi"}, {"AvayogiStar", "rAvayogiStar"},   {"AvayogiPlanet", "rAvayogiPlanet"},
         {"AtmaKaraka", "rAtmaKaraka"},       {"Karakamsa", "rKarakamsa"},       {"AmatyaKaraka", "rAmatyaKaraka"},
         {"LagnaPada", "rLagnaPada"},         {"DhanaPada", "rDhanaPada"}};
     Rows rows;

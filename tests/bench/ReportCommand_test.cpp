@@ -17,7 +17,7 @@ using hv::test::slurp;
 class ReportCommandTest : public ::testing::Test, protected hv::test::BenchFolder {
 protected:
     std::vector<std::string> reportArgs() const {
-        return {"report", "--date", "1980-03-15", "--time", "10:30:00", "--zone", "+05:30", "--lat", "08N29",
+        return {"report", "--date", "1980-03-15", "--time", "10:30:00", "--zone", "+05:30", "--lat", "08N09",
                 "--lon", "076E57", "--name", "Arun & Co", "--out", out};
     }
 };
@@ -35,6 +35,22 @@ TEST_F(ReportCommandTest, AWholeReportLandsInTheOutputFolder) {
     EXPECT_EQ(index.rfind("KX-Viewer-Files(1.0)\r\nSection Caption = \"Orvantis Horoscope [Arun & Co]\"\r\n", 0), 0u);
     EXPECT_NE(index.find("\"&AshtakaVarga Prediction\" Filename = \"" + out + "/HVASHTA"), std::string::npos);
     EXPECT_NE(slurp(out + "/birthdata.xml").find("<NAME>Arun &amp; Co</NAME>"), std::string::npos);
+}
+
+// The place of birth and the coordinates as the personal details and the chart centre print them:
+// two-digit minutes with their marks (8 degrees 9 minutes never reads as 8.9) and the side in words.
+TEST_F(ReportCommandTest, ThePlaceAndItsCoordinatesReadAsTheyAre) {
+    std::vector<std::string> args = reportArgs();
+    args.insert(args.end(), {"--place", "Kochi", "--country", "India", "--state", "Kerala", "--style", "1"});
+    const BenchResult r = bench(args);
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string pages;
+    for (const std::string& n : reportFiles())
+        if (n.rfind("HV", 0) == 0) pages += hv::test::visibleText(slurp(out + "/" + n));
+    for (const char* text : {"Kochi", "76\u00B057' East", "8\u00B009' North"})
+        EXPECT_NE(pages.find(text), std::string::npos) << text;
+    EXPECT_NE(slurp(out + "/birthdata.xml").find("<CNTRY>India</CNTRY><STATE>Kerala</STATE><CITY>Kochi</CITY>"),
+              std::string::npos);
 }
 
 TEST_F(ReportCommandTest, RepeatedReportsLeaveTheLastReportsFiles) {

@@ -71,12 +71,16 @@ const std::vector<Optional>& optionalKeys() {
         {"RASINAVAMSACHARTS", "<RCNC_LongitudeVal>", {}},
         {"RASINAVAMSACHARTS", "[RCNC_LatitudeCaption]", {}},
         {"RASINAVAMSACHARTS", "<RCNC_LatitudeVal>", {}},
+        {"RASINAVAMSACHARTS", "[RCNC_LongitudeDir]", {}},
+        {"RASINAVAMSACHARTS", "[RCNC_LatitudeDir]", {}},
         {"SUMMARY", "[DPSM_Dasa1_Caption]", {"[DPSM_Dasa1_Period]"}},
         {"SUMMARY", "[DPSM_Dasa8_Caption]", {"[DPSM_Dasa8_Period]"}},
         {"DASA", "[DBPD_Dasa_HeadingCaption]", {}},
         {"COMBUSTION", "[COMB_MoudhyamResult]", {}},
         {"GRAHAYUDDHA", "[GRAH_GrahaYuddhaResult]", {}},
         {"YOGAS", "[YOGA_TEMPTATION]", {}},
+        {"RAHUKETUDOSHASTTEMPTATION", "[RKDS_RahuJupException]", {}},
+        {"RAHUKETUDOSHASTTEMPTATION", "[RKDS_KetuJupException]", {}},
     };
     return list;
 }

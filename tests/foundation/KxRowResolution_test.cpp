@@ -52,14 +52,14 @@ TEST_F(RowResolution, EnglishSectionByteForByte) {
     const std::string diagnostics = testing::internal::GetCapturedStderr();
     EXPECT_EQ(diagnostics, "RcTagException: RCTag \"rNoSuchKey\" Missing\n");
 
-    EXPECT_EQ(rows[1].Value, "Kerala Moon,Mercury");  // the chart-style text wins
+    EXPECT_EQ(rows[1].Value, "Kerala Moon, Mercury");  // the chart-style text wins
     EXPECT_EQ(rows[2].Value, "#cmt_Kerala Moon");     // the date-of-birth rule of English
     EXPECT_EQ(rows[9].Value, "  42  ");               // raw values stay as written
 
     const std::string text = KXUtils::ReplaceContent(rows, {personalTemplate()}, "REP");
     EXPECT_EQ(text,
               "<h1>Sun, the king</h1>\r\n"
-              "<p>Kerala Moon,Mercury and Kerala Moon,Mercury</p>\r\n"
+              "<p>Kerala Moon, Mercury and Kerala Moon, Mercury</p>\r\n"
               "'#cmtopen<p>[PERS_RegDateofBirth]</p>'#cmtclose\r\n"
               "\r\n"
               "<p>Text of A</p>\r\n"
@@ -119,9 +119,10 @@ TEST_F(RowResolution, CommaPiecesAreReplacedWhereTheyStand) {
     std::vector<VendralOutput> rows = {row("[A]", "RC", "rKey1,rKey12"), row("[B]", "RC", "rKey12,,rKey1,"),
                                        row("[C]", "RC", many)};
     u.VendralOutputArray(rows, "ENG", 1, "REP");
-    EXPECT_EQ(rows[0].Value, "one,twelve");
-    EXPECT_EQ(rows[1].Value, "twelve,,one,");
-    EXPECT_EQ(rows[2].Value.size(), 22 * 3 + 21u);
+    // A list of names has a blank after each comma; empty pieces keep their bare commas.
+    EXPECT_EQ(rows[0].Value, "one, twelve");
+    EXPECT_EQ(rows[1].Value, "twelve,, one,");
+    EXPECT_EQ(rows[2].Value.size(), 22 * 3 + 21u * 2);
 }
 
 TEST_F(RowResolution, Styles) {

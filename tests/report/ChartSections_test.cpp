@@ -148,9 +148,9 @@ std::vector<test::GoldenRow> rasiCentre(const std::string& type) {
             {"<RCNC_TimeVal>", type.empty() ? "RW" : type, "03:05:07 PM"},
             {"[RCNC_RasiCaption]", type.empty() ? "RC" : type, "rRasi"},
             {"[RCNC_LongitudeCaption]", type.empty() ? "RC" : type, "rLongitude"},
-            {"<RCNC_LongitudeVal>", type.empty() ? "RW" : type, "-76.57"},
+            {"<RCNC_LongitudeVal>", type.empty() ? "RW" : type, "76\u00B057'"},
             {"[RCNC_LatitudeCaption]", type.empty() ? "RC" : type, "rLatitude"},
-            {"<RCNC_LatitudeVal>", type.empty() ? "RW" : type, "+8.9"}};
+            {"<RCNC_LatitudeVal>", type.empty() ? "RW" : type, "8\u00B009'"}};
 }
 
 std::vector<test::GoldenRow> dasaBalance(const std::string& title) {
@@ -165,14 +165,20 @@ std::vector<test::GoldenRow> dasaBalance(const std::string& title) {
             {"[RCNC_RasiTitleCaption]", "RC", title}};
 }
 
+// The sides of the place, in words of the report language.
+std::vector<test::GoldenRow> rasiSides(const std::string& type) {
+    return {{"[RCNC_LongitudeDir]", type.empty() ? "RC" : type, "rEast"},
+            {"[RCNC_LatitudeDir]", type.empty() ? "RC" : type, "rNorth"}};
+}
+
 TEST(ChartSections, RasiChartGoldenRows) {
     // Kerala and South Indian squares print the centre texts; the other styles leave them out.
     for (int style : {1, 2})
         test::expectRows(content(positionChart(), style).RasiNavamsaCharts(),
-                         rasiCentre("") + kRasiSigns + dasaBalance("rBlank"), "style " + std::to_string(style));
+                         rasiCentre("") + kRasiSigns + dasaBalance("rBlank") + rasiSides(""), "style " + std::to_string(style));
     for (int style : {3, 4, 5})
         test::expectRows(content(positionChart(), style).RasiNavamsaCharts(),
-                         rasiCentre("CM") + kRasiSigns + dasaBalance("rRasi"), "style " + std::to_string(style));
+                         rasiCentre("CM") + kRasiSigns + dasaBalance("rRasi") + rasiSides("CM"), "style " + std::to_string(style));
 }
 
 TEST(ChartSections, RasiCentreTimeAndPlace) {
@@ -189,11 +195,17 @@ TEST(ChartSections, RasiCentreTimeAndPlace) {
         EXPECT_EQ(content(chart).RasiNavamsaCharts()[4].Value, c.time);
     }
     auto chart = positionChart();
+    // Single-digit minutes keep their zero (13 degrees 5 minutes never reads as 13.5); the side is
+    // a word, not a sign.
     chart->personal.LongDirection = "W";
     chart->personal.LatDirection = "S";
+    chart->personal.LongDegree = 0, chart->personal.LongMinute = 0;
+    chart->personal.LatDegree = 13, chart->personal.LatMinute = 5;
     const auto rows = content(chart).RasiNavamsaCharts();
-    EXPECT_EQ(rows[7].Value, "+76.57");
-    EXPECT_EQ(rows[9].Value, "-8.9");
+    EXPECT_EQ(rows[7].Value, "0\u00B000'");
+    EXPECT_EQ(rows[9].Value, "13\u00B005'");
+    EXPECT_EQ(rows[30].Value, "rWest");
+    EXPECT_EQ(rows[31].Value, "rSouth");
 }
 
 TEST(ChartSections, BhavaChartGoldenRows) {

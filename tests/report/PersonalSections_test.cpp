@@ -91,8 +91,8 @@ TEST_F(PersonalSections, PersonalDetailsGoldenRows) {
                                          {"<PERS_TimeVal>", "RW", "03:05:07 PM"},
                                          {"<PERS_TimeZoneVal>", "RW", "05:30"},
                                          {"<PERS_PlaceVal>", "RW", "Thiruvananthapuram"},
-                                         {"<PERS_LongVal>", "RW", "76.5"},
-                                         {"<PERS_LatVal>", "RW", "8.29"},
+                                         {"<PERS_LongVal>", "RW", "76\u00B005'"},
+                                         {"<PERS_LatVal>", "RW", "8\u00B029'"},
                                          {"<PERS_ADeg>", "RW", "23"},
                                          {"<PERS_AMin>", "RW", "51"},
                                          {"<PERS_ASec>", "RW", "0"},
@@ -154,12 +154,12 @@ TEST_F(PersonalSections, PersonalDetailsCases) {
         // Moon 100 degrees, Sun at 280: the elongation is exactly 180.
         {"dark fortnight", [](ScriptedChart& c, VendralInput&) { c.place(2, 10, 10.0); },
          {{"[PERS_Paksha]", "RC", "rKrishnaPaksha"}}},
-        {"padded time zone, unpadded place",
+        {"padded time zone, two-digit minutes of the place",
          [](ScriptedChart& c, VendralInput&) {
              c.personal.TimeZoneHour = 10, c.personal.TimeZoneMin = 0;
              c.personal.LongDegree = 7, c.personal.LongMinute = 50, c.personal.LatDegree = 51, c.personal.LatMinute = 0;
          },
-         {{"<PERS_TimeZoneVal>", "RW", "10:00"}, {"<PERS_LongVal>", "RW", "7.50"}, {"<PERS_LatVal>", "RW", "51.0"}}},
+         {{"<PERS_TimeZoneVal>", "RW", "10:00"}, {"<PERS_LongVal>", "RW", "7\u00B050'"}, {"<PERS_LatVal>", "RW", "51\u00B000'"}}},
         {"time correction", [](ScriptedChart&, VendralInput& in) { in.TimeCorrection = 3; },
          {{"<PERS_TimeCorr>", "RW", "War Time"}}},
         // Without a calendar the regional rows comment their template lines out.

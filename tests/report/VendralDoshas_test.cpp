@@ -43,8 +43,8 @@ TEST(DoshaSections, MarsInTheThirdHouseGivesNoDosha) {
                                     {"[KUJS_KujaDoshaStatus]", "RC", "rKujaDoshaAbs"},
                                     {"[KUJS_KujaDoshaNullified]", "RC", "rBlank"},
                                     {"[KUJS_KujaDoshaResult]", "RC", "rKujaNotSeen", "", "", "CL_GREEN"},
-                                    // Caption and explanation share the block, as the section gives them.
-                                    {"[KUJS_ExplainCaption]", "DT", "NOKUJADOSHAM", "JOKDOS.DAT"},
+                                    // The explanation keeps its heading; the no-dosha text stands once, as the paragraph.
+                                    {"[KUJS_ExplainCaption]", "DT", "KUJADOSHAEXPLENATION", "JOKDOS.DAT"},
                                     {"[KUJS_KujadoshaExplanation]", "DT", "NOKUJADOSHAM", "JOKDOS.DAT"},
                                     {"[KUJS_RemediesIntro]", "RC", ""},
                                     {"[KUJS_RemediesCaption]", "DT", "KUJADOSHAREMEDIES", "JOKPAR.DAT"},
@@ -126,7 +126,7 @@ TEST(DoshaSections, CheckAndTemptationFormsCloseWithTheirSentences) {
     for (const bool stands : {true, false}) {
         const auto rows = content(stands ? kujaChart(1, 8) : kujaChart(1, 3)).KujadoshaSpecialTemptation();
         ASSERT_EQ(rows.size(), 17u);
-        test::expectRow(rows[11], {"[KUJS_ExplainCaption]", "DT", stands ? "KUJADOSHAEXPLENATION" : "NOKUJADOSHAM", "JOKDOS.DAT"},
+        test::expectRow(rows[11], {"[KUJS_ExplainCaption]", "DT", "KUJADOSHAEXPLENATION", "JOKDOS.DAT"},
                         "caption");
         test::expectRow(rows[12], {"[KUJS_KujadoshaExplanation]", "DT", stands ? "KUJADOSHAM8" : "NOKUJADOSHAM", "JOKDOS.DAT"},
                         "explanation");
@@ -154,14 +154,15 @@ TEST(DoshaSections, RahuAndKetuOutsideTheirHousesGiveNoDosha) {
                             {"[RKDS_RahuKetuIntro]", "DT", "RAHUKETUINTRO", f},
                             {"[RKDS_RahuDoshaTitle]", "DT", "RAHUDOSHATITLE", f},
                             {"[RKDS_RahuDoshaData]", "DT", "NORAHUDOSHA", f},
-                            // Jupiter in the first house aspects the fifth, but there is no dosha.
-                            {"[RKDS_RahuJupException]", "DT", "NOJUPEXCEPTION", f},
+                            // Jupiter in the first house aspects the fifth, but without a dosha
+                            // there is nothing to relieve: the line is left out.
+                            {"[RKDS_RahuJupException]", "CM", "#cmt"},
                             {"[RKDS_RahuRemedyTitle]", "DT", "RAHUDOSHAREMEDYTITLE", f},
                             {"[RAHU_REMEDYTEMPTATION]", "CM", "#cmt"},
                             {"[RKDS_RahuRemedyData]", "DT", "NORAHUDOSHAREMEDIES", f},
                             {"[RKDS_KetuDoshaTitle]", "DT", "KETUDOSHATITLE", f},
                             {"[RKDS_KetuDoshaData]", "DT", "NOKETUDOSHA", f},
-                            {"[RKDS_KetuJupException]", "DT", "NOJUPEXCEPTION", f},
+                            {"[RKDS_KetuJupException]", "CM", "#cmt"},
                             {"[RKDS_KetuRemedyTitle]", "DT", "KETUDOSHAREMEDYTITLE", f},
                             {"[KETU_REMEDYTEMPTATION]", "CM", "#cmt"},
                             {"[RKDS_KetuRemedyData]", "DT", "NOKETUDOSHAREMEDIES", f}});
@@ -177,8 +178,8 @@ TEST(DoshaSections, NodeDoshasWithTheJupiterExceptions) {
         // Jupiter with Rahu in the first house aspects Ketu's seventh.
         {"Rahu 1, Ketu 7, Jupiter 1", 1, 7, 1, "RAHUDOSHA_H_1", "RAHUJUPASSOCIATION", "KETUDOSHA_H_7", "RAHUJUPASPECT"},
         {"Rahu 2, Ketu 8, Jupiter 3", 2, 8, 3, "RAHUDOSHA_H_2", "NOJUPEXCEPTION", "KETUDOSHA_H_8", "NOJUPEXCEPTION"},
-        {"Rahu 12, Ketu 6, Jupiter 8", 12, 6, 8, "RAHUDOSHA_H_12", "RAHUJUPASPECT", "NOKETUDOSHA", "NOJUPEXCEPTION"},
-        {"Rahu 10, Ketu 4, Jupiter 4", 10, 4, 4, "NORAHUDOSHA", "NOJUPEXCEPTION", "KETUDOSHA_H_4", "RAHUJUPASSOCIATION"},
+        {"Rahu 12, Ketu 6, Jupiter 8", 12, 6, 8, "RAHUDOSHA_H_12", "RAHUJUPASPECT", "NOKETUDOSHA", "#cmt"},
+        {"Rahu 10, Ketu 4, Jupiter 4", 10, 4, 4, "NORAHUDOSHA", "#cmt", "KETUDOSHA_H_4", "RAHUJUPASSOCIATION"},
     };
     for (const Case& c : cases) {
         auto chart = test::sampleChart();

@@ -94,7 +94,7 @@ TEST(YogaSections, JaiminiPointsEachInItsSlot) {
                                {"[AKYA_YogiPlanetCaption]", "RC", "rYogiPlanet"},
                                {"[AKYA_DuplicateYogiCaption]", "RC", "rDuplicateYogi"},
                                {"[AKYA_AvayogiStarCaption]", "RC", "rAvayogiStar"},
-                               {"[AKYA_AvayogiPlanetCaption]", "RC", "rPlanet"},
+                               {"[AKYA_AvayogiPlanetCaption]", "RC", "rAvayogiPlanet"},  // names what the row holds
                                {"[AKYA_AtmaKarakaCaption]", "RC", "rAtmaKaraka"},
                                {"[AKYA_KarakamsaCaption]", "RC", "rKarakamsa"},
                                {"[AKYA_AmatyaKarakaCaption]", "RC", "rAmatyaKaraka"},
