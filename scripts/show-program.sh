@@ -29,12 +29,9 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of our own, the size of a small laptop screen.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+source scripts/xvfb.sh
+start_xvfb 1024x768x24 "$work/xvfb.log"
+export QT_QPA_PLATFORM=xcb
 
 # A fresh per-user folder: the program provisions it as on a first run.
 user="$work/user/"

@@ -19,12 +19,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+source scripts/xvfb.sh
+start_xvfb 1024x768x24 "$work/xvfb.log"
 
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb HV_SHOT_DIR="$out" "$tests" \
+QT_QPA_PLATFORM=xcb HV_SHOT_DIR="$out" "$tests" \
   --gtest_filter='PreferencesWindow.*:SetupWindows.*' > "$work/tests.log" 2>&1 || { cat "$work/tests.log"; exit 1; }
 ls "$out"

@@ -61,15 +61,12 @@ if [ ! -x "$viewer" ]; then
 fi
 
 # A display of our own.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x960x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+source scripts/xvfb.sh
+start_xvfb 1280x960x24 "$work/xvfb.log"
 
 # Qt WebEngine refuses to start its sandbox as root; only tests and scripts like this one set this.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 # The viewer is started as the report run starts it: one argument per quoted field.
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$viewer" "[$index]" "[HORAVEL]" "[$record]" --screenshot "$out" \
+QT_QPA_PLATFORM=xcb "$viewer" "[$index]" "[HORAVEL]" "[$record]" --screenshot "$out" \
   2> "$work/viewer.log" || { cat "$work/viewer.log" >&2; exit 1; }
 echo "Pictures of the report's tabs are in $out"
