@@ -40,6 +40,10 @@ bool TkxYoga::ownOrExalted(int body) {
     return p.IsInOwnHouse() || p.IsExalted();
 }
 
+void TkxYoga::appendDignityLines(TkxYogaResult& r, std::initializer_list<int> bodies) {
+    for (int b : bodies) r.appendLogic(planet(b).IsExalted() ? kExaltedLogic : kOwnSignLogic, {planetKey(b)});
+}
+
 bool TkxYoga::joinedOrAspected(int body, int other) {
     TkxPlanet p = planet(body);
     return p.IsJoiningAPlanet(other) || p.IsAspectedByAPlanet(other);
