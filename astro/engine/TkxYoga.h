@@ -9,7 +9,7 @@
 // The object computes a chart of its own from a copy of the input once, at construction: the
 // rules renumber its houses (FromPos) before every group of house questions and never touch the
 // caller's chart. The strength record is only read (planetary war for FPower).
-#include <initializer_list>
+#include <vector>
 
 #include "astro/chart/TkxJCore.h"
 #include "astro/chart/TkxJCoreInput.h"
@@ -25,9 +25,10 @@ public:
     // planet.
     static constexpr const char* kCombustLogic = "rYogaCombust";
     // The lines that name the dignity a planet holds where a yoga asks for "exalted or in its own
-    // sign"; exaltation is named where both hold (Mercury in Virgo).
+    // (or moolatrikona) sign"; the higher dignity is named where two hold (Mercury in Virgo).
     static constexpr const char* kExaltedLogic = "rYogaExalted";
     static constexpr const char* kOwnSignLogic = "rYogaOwnSign";
+    static constexpr const char* kMoolaTrikonaLogic = "rYogaMoolaTrikona";
 
     // Computes the own chart from chart.getInput().
     TkxYoga(const TkxJCore& chart, TkxShadbala strength);
@@ -143,8 +144,9 @@ private:
     // The sign of house h counted from the lagna.
     int signOfHouse(int h);
     bool ownOrExalted(int body);
-    // One line per body naming the dignity it holds (kExaltedLogic or kOwnSignLogic).
-    void appendDignityLines(TkxYogaResult& r, std::initializer_list<int> bodies);
+    // One line per body naming the dignity it holds (kExaltedLogic, kOwnSignLogic or, with
+    // moolaTrikona, kMoolaTrikonaLogic); a body listed twice is named once.
+    void appendDignityLines(TkxYogaResult& r, const std::vector<int>& bodies, bool moolaTrikona = false);
     // Joined with or aspected by `other`.
     bool joinedOrAspected(int body, int other);
     // Bodies 1-7 standing in house h counted from the lagna.

@@ -210,6 +210,7 @@ TkxYogaResult TkxYoga::SreenathaYoga() {
     for (int b : {kMercury, kVenus, l9})
         if (!planet(b).IsInKendraOrTrikona()) return r;
     r.setPresent("rSreeNath", "rSreeNathExp", "YOGSREENATH");
+    appendDignityLines(r, {kMercury, kVenus, l9});
     return r;
 }
 
