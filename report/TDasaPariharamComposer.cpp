@@ -60,8 +60,9 @@ std::vector<std::string> TDasaPariharamComposer::DoReplacement() {
         std::string sentence;
         if (!start.before(Clock())) {
             sentence = replaceFirst(text("rDasaPariharamStart"), "{dash}", name);
-            const std::string date = std::to_string(start.day()) + "-" + std::to_string(start.month1()) + "-" +
-                                     std::to_string(start.year());
+            // Written as the personal details write the birth date: day, month's name, year.
+            const std::string date = std::to_string(start.day()) + " " + text(indexed("rMonth[", start.month1())) +
+                                     " " + std::to_string(start.year());
             sentence = replaceAll(sentence, "{dash}", trim(replaceAll(strDateTemplate, "[DREM_DATE]", date)));
         } else {
             sentence = replaceAll(text("rCurrentDasaPariharam"), "{dash}", name);

@@ -120,8 +120,9 @@ Vendral::Rows Vendral::PanchangaPredictions() {
         const std::string R = regional.p2.empty() ? "rBlank" : indexed("rRegMonth[", regional.month());
         D = "&rRegCalendarName#" + S(regional.p1) + "#&" + R + "#" + S(replaceAll(regional.p3, " ", "-"));
     } else {
-        D = std::to_string(b.get(Calendar::YEAR)) + "#&" + indexed("rMonth[", b.get(Calendar::MONTH) + 1) + "#" +
-            std::to_string(b.get(Calendar::DATE));
+        // Day, month's name and year, as the personal details write the birth date.
+        D = std::to_string(b.get(Calendar::DATE)) + "#&" + indexed("rMonth[", b.get(Calendar::MONTH) + 1) + "#" +
+            std::to_string(b.get(Calendar::YEAR));
     }
     const int d = e.AstroDay()->astroDay();
     const std::string W = e.AstroDay()->isAfterMidnightBeforeSunrise()

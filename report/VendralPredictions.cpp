@@ -40,12 +40,15 @@ Vendral::Rows Vendral::PredHouse1() {
 
     // Venus and Jupiter must both stand in the seventh house.
     const bool venusAndJupiterInSeventh = engine().HouseOf(7).OccupiedBy(4) && engine().HouseOf(7).OccupiedBy(6);
+    // The lord in the first house is said once: its block there already says that it stands in
+    // its own sign, and the first house, both a kendra and a trikona, gives the kendra line only.
+    const bool lordInFirst = lordHouse == 1;
     const bool bits[13] = {false,
                            lord.IsAspectingAHouse(1),
                            lord.IsInKendra() && venusAndJupiterInSeventh,
-                           lord.IsInTrikona() && venusAndJupiterInSeventh,
+                           lord.IsInTrikona() && !lordInFirst && venusAndJupiterInSeventh,
                            lord.IsExalted(),
-                           lord.IsInOwnHouse(),
+                           lord.IsInOwnHouse() && !lordInFirst,
                            engine().PlanetOf(2).IsAspectingAHouse(1),
                            engine().PlanetOf(1).IsAspectingAHouse(1),
                            engine().PlanetOf(5).IsAspectingAHouse(1),

@@ -1,5 +1,6 @@
 #include "astro/engine/TkxYoga.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -38,6 +39,19 @@ int TkxYoga::signOfHouse(int h) { return objJCore.FromPos(10).HouseOf(h).Rasi().
 bool TkxYoga::ownOrExalted(int body) {
     TkxPlanet p = planet(body);
     return p.IsInOwnHouse() || p.IsExalted();
+}
+
+void TkxYoga::appendDignityLines(TkxYogaResult& r, const std::vector<int>& bodies, bool moolaTrikona) {
+    for (auto b = bodies.begin(); b != bodies.end(); ++b) {
+        // A lord that is one of the planets named before it is told once.
+        if (std::find(bodies.begin(), b, *b) != b) continue;
+        const TkxPlanet p = planet(*b);
+        // The higher dignity where two hold: exaltation, then the moolatrikona sign, then the own.
+        const char* key = p.IsExalted()                             ? kExaltedLogic
+                          : moolaTrikona && p.IsInMoolaTrikonaRasi() ? kMoolaTrikonaLogic
+                                                                     : kOwnSignLogic;
+        r.appendLogic(key, {planetKey(*b)});
+    }
 }
 
 bool TkxYoga::joinedOrAspected(int body, int other) {

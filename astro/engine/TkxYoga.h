@@ -9,6 +9,8 @@
 // The object computes a chart of its own from a copy of the input once, at construction: the
 // rules renumber its houses (FromPos) before every group of house questions and never touch the
 // caller's chart. The strength record is only read (planetary war for FPower).
+#include <vector>
+
 #include "astro/chart/TkxJCore.h"
 #include "astro/chart/TkxJCoreInput.h"
 #include "astro/chart/TkxViews.h"
@@ -19,6 +21,15 @@ namespace hv {
 
 class TkxYoga {
 public:
+    // The logic line a great-person yoga adds when its planet is combust; its parameter is the
+    // planet.
+    static constexpr const char* kCombustLogic = "rYogaCombust";
+    // The lines that name the dignity a planet holds where a yoga asks for "exalted or in its own
+    // (or moolatrikona) sign"; the higher dignity is named where two hold (Mercury in Virgo).
+    static constexpr const char* kExaltedLogic = "rYogaExalted";
+    static constexpr const char* kOwnSignLogic = "rYogaOwnSign";
+    static constexpr const char* kMoolaTrikonaLogic = "rYogaMoolaTrikona";
+
     // Computes the own chart from chart.getInput().
     TkxYoga(const TkxJCore& chart, TkxShadbala strength);
     // Computes the own chart from `input` directly: for a caller that would otherwise build a
@@ -133,6 +144,9 @@ private:
     // The sign of house h counted from the lagna.
     int signOfHouse(int h);
     bool ownOrExalted(int body);
+    // One line per body naming the dignity it holds (kExaltedLogic, kOwnSignLogic or, with
+    // moolaTrikona, kMoolaTrikonaLogic); a body listed twice is named once.
+    void appendDignityLines(TkxYogaResult& r, const std::vector<int>& bodies, bool moolaTrikona = false);
     // Joined with or aspected by `other`.
     bool joinedOrAspected(int body, int other);
     // Bodies 1-7 standing in house h counted from the lagna.

@@ -10,7 +10,8 @@ namespace {
 constexpr int kMoon = 1, kMercury = 3, kVenus = 4, kMars = 5, kJupiter = 6, kSaturn = 7;
 
 // A planet in a kendra that is exalted (logic key name + "ExpExl") or in its own sign
-// (name + "ExpKen").
+// (name + "ExpKen"). The yoga's text calls the planet strong, so a combust planet gets a second
+// line that says combustion weakens it and the yoga with it.
 TkxYogaResult greatPerson(const TkxPlanet& p, const char* name, const char* code) {
     TkxYogaResult r;
     if (!p.IsInKendra()) return r;
@@ -18,12 +19,14 @@ TkxYogaResult greatPerson(const TkxPlanet& p, const char* name, const char* code
         r.setPresent(name, std::string(name) + "ExpExl", code);
     else if (p.IsInOwnHouse())
         r.setPresent(name, std::string(name) + "ExpKen", code);
+    if (r.isPresent && p.IsCombust()) r.appendLogic(TkxYoga::kCombustLogic, {planetKey(p.Value())});
     return r;
 }
 
 }  // namespace
 
 TkxYogaResult TkxYoga::RuchakaYoga() { return greatPerson(planet(kMars), "rRuchaka", "YOGRUCHAKA"); }
+TkxYogaResult TkxYoga::BhadraYoga() { return greatPerson(planet(kMercury), "rBhadra", "YOGBHADRA"); }
 TkxYogaResult TkxYoga::HamsaYoga() { return greatPerson(planet(kJupiter), "rHamsa", "YOGHAMSA"); }
 TkxYogaResult TkxYoga::MalavyaYoga() { return greatPerson(planet(kVenus), "rMalavya", "YOGMALAVYA"); }
 TkxYogaResult TkxYoga::SasaYoga() { return greatPerson(planet(kSaturn), "rSasaMaha", "YOGSASA"); }

@@ -54,13 +54,6 @@ TkxYogaResult TkxYoga::BahudravyarjanaYoga() {
     return r;
 }
 
-TkxYogaResult TkxYoga::BhadraYoga() {
-    TkxYogaResult r;
-    if (inKendra(kMercury) && (planet(kMercury).IsExalted() || planet(kMercury).IsInOwnHouse()))
-        r.setPresent("rBhadra", "rBhadraExp", "YOGBHADRA");
-    return r;
-}
-
 TkxYogaResult TkxYoga::BheriYoga() {
     TkxYogaResult r;
     if (inKendraFrom(kJupiter, kVenus) && inKendraFrom(kJupiter, lordOf(1)) && Superb(lordOf(9)))
@@ -170,6 +163,7 @@ TkxYogaResult TkxYoga::GauriYoga() {
     if (l9 != kMoon && planet(l9).IsInKendraOrTrikona() && planet(kMoon).IsInKendraOrTrikona() && ownOrExalted(l9) &&
         ownOrExalted(kMoon))
         r.setPresent("rGauri", "rGauriExp", "YOGGAURI");
+    if (r.isPresent) appendDignityLines(r, {l9, kMoon});
     return r;
 }
 
@@ -204,6 +198,7 @@ TkxYogaResult TkxYoga::MahalakshmiYoga() {
     if (l9 != kVenus && planet(l9).IsInKendraOrTrikona() && planet(kVenus).IsInKendraOrTrikona() &&
         ownOrExalted(l9) && ownOrExalted(kVenus))
         r.setPresent("rMahaLaksh", "rMahaLakshExp", "YOGMAHALAKSHMI");
+    if (r.isPresent) appendDignityLines(r, {l9, kVenus});
     return r;
 }
 
@@ -215,6 +210,7 @@ TkxYogaResult TkxYoga::SreenathaYoga() {
     for (int b : {kMercury, kVenus, l9})
         if (!planet(b).IsInKendraOrTrikona()) return r;
     r.setPresent("rSreeNath", "rSreeNathExp", "YOGSREENATH");
+    appendDignityLines(r, {kMercury, kVenus, l9});
     return r;
 }
 

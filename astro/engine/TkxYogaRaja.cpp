@@ -1,6 +1,7 @@
 // Raja yogas, cancelled debilitation and exchanges of lords: rules that gather several
 // findings into one result, one logic line (with its parameters) per finding.
 #include <utility>
+#include <vector>
 
 #include "astro/engine/TkxYoga.h"
 #include "foundation/kxConstants.h"
@@ -30,13 +31,14 @@ TkxYogaResult TkxYoga::RajaYoga() {
         mark();
     }
     int links = r.NoOfLogic;
-    int dignified = 0;
+    std::vector<int> dignified;
     for (int b = 1; b <= 7; ++b) {
         TkxPlanet p = planet(b);
-        if ((p.IsExalted() || p.IsInOwnHouse() || p.IsInMoolaTrikonaRasi()) && p.IsInKendra()) ++dignified;
+        if ((p.IsExalted() || p.IsInOwnHouse() || p.IsInMoolaTrikonaRasi()) && p.IsInKendra()) dignified.push_back(b);
     }
-    if (dignified >= 3) {
-        r.appendLogic("rRajaYogaNote", {numberKey(dignified)});
+    if (dignified.size() >= 3) {
+        r.appendLogic("rRajaYogaNote", {numberKey(static_cast<int>(dignified.size()))});
+        appendDignityLines(r, dignified, true);
         mark();
         links += 3;
     }

@@ -80,7 +80,8 @@ TEST_F(ResourceStrings, MessageSlotsMatchTheArgumentsGiven) {
         {"rRajaYogaLAE", 2},         {"rRajaYogaLC", 2},   {"rRajaYogaNote", 1},      {"rNeechaHouseDebil", 1},
         {"rParivartanaNote", 2},     {"rGrahaYogaNote", 1}, {"rConjuctionNote", 2},   {"rPariharaBadStar", 1},
         {"rPariharaBadRasi", 2},     {"rPariharaBadBhava", 2}, {"rDasaPariharamStart", 2},
-        {"rCurrentDasaPariharam", 2},
+        {"rCurrentDasaPariharam", 2}, {"rYogaCombust", 1},  {"rYogaExalted", 1},     {"rYogaOwnSign", 1},
+        {"rYogaMoolaTrikona", 1},
     };
     KXUtils u;
     std::map<std::string, int> upper;  // the lists hold their keys upper-cased

@@ -78,7 +78,7 @@ TEST_F(DasaPariharamTest, ComingDasaGetsItsStartDateAndEveryTroubleInOrder) {
               "<h2>Dasa Remedies</h2>\r\n"
               "<p>Remedies ease a difficult dasa.</p>\r\n"
               "<h3>Dasa Sun</h3>\r\n"
-              "<p>The Sun dasa begins on <b>5-3-2030</b>.</p>\r\n"
+              "<p>The Sun dasa begins on <b>5 March 2030</b>.</p>\r\n"
               "<p>The birth star Rohini is troubled. Sun stands in Scorpio. Sun occupies the eighth house. "
               "It joins a malefic. The Moon is weak. Remedies are advised.</p>\r\n");
     EXPECT_EQ(c.ComposedOutput(), "");

@@ -133,7 +133,7 @@ TEST_F(PanchangaSections, EnglishIntroductionGoldenRows) {
                      kIntroHead + std::vector<test::GoldenRow>{
                                       {"[PANJ_OmSriText]", "RC", "rSree"},
                                       {"[PANJ_PanchangaIntro1Text]", "ME", "rPanchangaIntro1", "",
-                                       "&rUttarayana,&rZodiac[4],&rZodiac[1],1980#&rMonth[3]#15,&rWeekDay[7]," + kGhati},
+                                       "&rUttarayana,&rZodiac[4],&rZodiac[1],15#&rMonth[3]#1980,&rWeekDay[7]," + kGhati},
                                       {"[PANJ_PanchangaIntro2Text]", "ME", "rPanchangaIntro2", "",
                                        "&rAfterSunrise,&rPosition[3],&rStar[8],&rSuklaPaksha,&rThithi[5],&rKarana[9]"},
                                       {"[PANJ_PanchangaIntro3Text]", "ME", "rPanchangaIntro3", "", kThird}});
@@ -169,12 +169,12 @@ TEST_F(PanchangaSections, IntroductionDates) {
     notInCalendar->personal.CalendarBirthTime = Calendar(1990, Calendar::MAY, 23, 15, 5, 0);
     const Case cases[] = {
         // Both dates are those of the astrological day, Monday 17 March.
-        {"before sunrise, English", beforeSunrise(), "ENG", "1980#&rMonth[3]#17", "#&rWeekDay[2]#(#&rAstroDay#)",
+        {"before sunrise, English", beforeSunrise(), "ENG", "17#&rMonth[3]#1980", "#&rWeekDay[2]#(#&rAstroDay#)",
          "&rAfterSunset"},
         {"before sunrise, regional", beforeSunrise(), "TAM", "&rRegCalendarName#<b>1155</b>#&rRegMonth[3]#<b>17</b>",
          "#&rWeekDay[2]#(#&rAstroDay#)", "&rAfterSunset"},
-        {"1925 and before: Gregorian", born1920, "TAM", "1920#&rMonth[5]#23", "&rWeekDay[7]", "&rAfterSunrise"},
-        {"a day the calendar lacks", notInCalendar, "tam", "1990#&rMonth[5]#23", "&rWeekDay[7]", "&rAfterSunrise"},
+        {"1925 and before: Gregorian", born1920, "TAM", "23#&rMonth[5]#1920", "&rWeekDay[7]", "&rAfterSunrise"},
+        {"a day the calendar lacks", notInCalendar, "tam", "23#&rMonth[5]#1990", "&rWeekDay[7]", "&rAfterSunrise"},
     };
     for (const Case& c : cases) {
         const auto rows = content(c.chart, c.language).PanchangaPredictions();

@@ -402,7 +402,7 @@ std::vector<SectionKeys> dasaToTransitSections() {
          .composerResources = keys({{"rDasaPariharam", "rDasa", "rDasaPariharamStart", "rCurrentDasaPariharam",
                                      "rPariharaBadStar", "rPariharaBadRasi", "rPariharaBadBhava", "rPariharaBadYoga",
                                      "rPariharaWeakMoon", "rPariharaBadDasa"},
-                                    planets, stars, range("rZodiac[", 1, 1), range("rZodiac[", 3, 12),
+                                    planets, stars, range("rMonth[", 1, 12), range("rZodiac[", 1, 1), range("rZodiac[", 3, 12),
                                     range("rPosition[", 1, 1), range("rPosition[", 4, 8), range("rPosition[", 12, 12)}),
          .composerPointers = {"JODPAR.DAT\tKXPOINTER-INTRO-MAIN"}},
         {.section = "DasaPeriodsSummary",

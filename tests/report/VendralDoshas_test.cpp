@@ -168,6 +168,36 @@ TEST(DoshaSections, RahuAndKetuOutsideTheirHousesGiveNoDosha) {
                             {"[RKDS_KetuRemedyData]", "DT", "NOKETUDOSHAREMEDIES", f}});
 }
 
+// Jupiter is with the node when both stand in one sign; a bhava they share across a sign boundary
+// does not count, and a sign they share counts whatever the bhavas say.
+TEST(DoshaSections, JupiterIsWithTheNodeOnlyInTheNodesSign) {
+    struct Case {
+        const char* what;
+        int rahuBhava, jupiterSign, jupiterBhava;  // Rahu in Aries (house 1), Ketu in Libra
+        const char* rahuJupiter;
+    };
+    const Case cases[] = {
+        // Jupiter in Pisces, pulled into the first bhava: same bhava, another sign; from Pisces
+        // Jupiter aspects neither Aries nor Libra.
+        {"one bhava, two signs", 1, 12, 1, "NOJUPEXCEPTION"},
+        // Jupiter in Aries but in the second bhava, Rahu in the first: one sign.
+        {"one sign, two bhavas", 1, 1, 2, "RAHUJUPASSOCIATION"},
+        // Rahu late in Aries counted in the second bhava, Jupiter in Aries in the first.
+        {"one sign, the node in the next bhava", 2, 1, 1, "RAHUJUPASSOCIATION"},
+    };
+    for (const Case& c : cases) {
+        auto chart = test::sampleChart();  // ascendant Aries
+        chart->place(8, 1, 28.0);
+        chart->place(9, 7, 28.0);
+        chart->place(6, c.jupiterSign, 2.0);
+        chart->bhava[8] = c.rahuBhava;
+        chart->bhava[6] = c.jupiterBhava;
+        const auto rows = content(chart).RahuKetuDoshastTemptation();
+        EXPECT_EQ(rows[3].Value, "RAHUDOSHA_H_1") << c.what;
+        EXPECT_EQ(rows[4].Value, c.rahuJupiter) << c.what;
+    }
+}
+
 TEST(DoshaSections, NodeDoshasWithTheJupiterExceptions) {
     struct Case {
         const char* what;

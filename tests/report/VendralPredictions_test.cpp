@@ -55,19 +55,33 @@ TEST_F(PredictionSections, FirstHousePredictionFromTheBlocksTheChartChooses) {
     EXPECT_TRUE(messages->criticals().empty());
 }
 
-TEST_F(PredictionSections, VenusAndJupiterTogetherInTheSeventh) {
-    // Mars in its own first house (a kendra and a trikona); Venus and Jupiter in the seventh; no
-    // luminary in the first.
-    auto chart = houseOneChart();
-    chart->inHouse(5, 1, 25);
-    chart->inHouse(6, 7);
-    chart->inHouse(1, 2);
-    chart->inHouse(2, 2);
-    const auto rows = content(chart).PredHouse1();
-    EXPECT_EQ(pointersOf(rows[3].Value),
-              (std::vector<std::string>{"KXPOINTER-HOUSE1-INTRO", "LAGN1", "DREKA1A", "BLORD1/1", "PLANET5/01",
-                                        "KXPOINTER-HOUSE1-BIT02", "KXPOINTER-HOUSE1-BIT03", "KXPOINTER-HOUSE1-BIT05",
-                                        "KXPOINTER-HOUSE1-BIT10", "KXPOINTER-HOUSE1-BIT11"}));
+TEST_F(PredictionSections, VenusAndJupiterTogetherInTheSeventhAndTheLordToldOnce) {
+    // Venus and Jupiter in the seventh; no luminary in the first. Mars, the lord, in its own first
+    // house (a kendra and a trikona) gets its block there and the kendra line, not the trikona
+    // line nor the own-sign line that would say the same again; elsewhere they stand.
+    struct Case {
+        const char* what;
+        int marsHouse;
+        std::vector<std::string> lordAndBits;
+    };
+    const Case cases[] = {
+        {"Mars in the first house", 1,
+         {"BLORD1/1", "PLANET5/01", "KXPOINTER-HOUSE1-BIT02", "KXPOINTER-HOUSE1-BIT10", "KXPOINTER-HOUSE1-BIT11"}},
+        {"Mars in Scorpio, its other own sign", 8,
+         {"BLORD1/8", "KXPOINTER-HOUSE1-BIT05", "KXPOINTER-HOUSE1-BIT10", "KXPOINTER-HOUSE1-BIT11"}},
+        {"Mars in the ninth house, a trikona only", 9,
+         {"BLORD1/9", "KXPOINTER-HOUSE1-BIT03", "KXPOINTER-HOUSE1-BIT10", "KXPOINTER-HOUSE1-BIT11"}},
+    };
+    for (const Case& c : cases) {
+        auto chart = houseOneChart();
+        chart->inHouse(5, c.marsHouse, 25);
+        chart->inHouse(6, 7);
+        chart->inHouse(1, 2);
+        chart->inHouse(2, 2);
+        std::vector<std::string> expected{"KXPOINTER-HOUSE1-INTRO", "LAGN1", "DREKA1A"};
+        expected.insert(expected.end(), c.lordAndBits.begin(), c.lordAndBits.end());
+        EXPECT_EQ(pointersOf(content(chart).PredHouse1()[3].Value), expected) << c.what;
+    }
 }
 
 TEST_F(PredictionSections, DrekkanaOfTheAscendantAndAnEmptyFirstHouse) {

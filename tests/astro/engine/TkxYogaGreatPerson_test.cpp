@@ -32,6 +32,11 @@ const RuleCase kGreatPersonYogas[] = {
      yoga("rSasaMaha", {"rSasaMahaExpExl"}, "YOGSASA")},
     {"Sasa: Saturn in its own sign in house 10", &TkxYoga::SasaYoga, {1, {2, 6, 3, 5, 8, 4, 10, 12}},
      yoga("rSasaMaha", {"rSasaMahaExpKen"}, "YOGSASA")},
+    // A combust planet: the yoga stands, with the line that says combustion weakens it.
+    {"Bhadra: Gemini, Mercury exalted in house 4 beside the Sun", &TkxYoga::BhadraYoga, {3, {2, 4, 4, 5, 6, 7, 9, 12}},
+     yoga("rBhadra", {"rBhadraExpExl", "rYogaCombust"}, "YOGBHADRA", {{}, {"rPlanet[3]"}})},
+    {"Hamsa: Jupiter exalted in house 4 beside the Sun", &TkxYoga::HamsaYoga, {1, {2, 4, 3, 5, 7, 4, 9, 12}},
+     yoga("rHamsa", {"rHamsaExpExl", "rYogaCombust"}, "YOGHAMSA", {{}, {"rPlanet[6]"}})},
     {"Sasa: Saturn in its own sign in house 11", &TkxYoga::SasaYoga, {1, {2, 6, 3, 5, 8, 4, 11, 12}}, absent()},
     {"Rajalakshna: Moon, Mercury, Venus and Jupiter in kendras, the Sun not", &TkxYoga::RajalakshnaYoga,
      {1, {1, 2, 4, 7, 5, 10, 9, 3}}, yoga("rRajaLaksh", {"rRajaLakshExp"}, "YOGRAJALAK")},

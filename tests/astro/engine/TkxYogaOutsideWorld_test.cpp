@@ -124,8 +124,7 @@ TEST(YogaOutsideWorld, GajaKesariAndGreatPersonsWhereTheLibrarysSignsPutThem) {
             }
             EXPECT_EQ(r.isPresent, present) << label << " " << g.key;
             if (present) {
-                // Mercury's one key serves both dignities.
-                std::string logic = g.body == 3 ? "rBhadraExp" : std::string(g.key) + (exalted ? "ExpExl" : "ExpKen");
+                std::string logic = std::string(g.key) + (exalted ? "ExpExl" : "ExpKen");
                 EXPECT_EQ(r.Logic[1], logic) << label << " " << g.key;
             }
             ++(present ? found : missed)[g.key];

@@ -36,7 +36,15 @@ const RuleCase kRajaYogas[] = {
      yoga("rRajaYoga", {"rRajaYogaLAE", "rRajaYogaLC", "rBenRYoga"}, "rRajaYogaResult",
           {{"rPosition[1]", "rPosition[5]"}, {"rPosition[7]", "rPosition[9]"}, {}})},
     {"Raja: no links, three dignified planets in kendras", &TkxYoga::RajaYoga, {1, {2, 12, 12, 7, 10, 11, 7, 3}},
-     yoga("rRajaYoga", {"rRajaYogaNote", "rStrongRYoga"}, "rRajaYogaResult", {{"rNumber[3]"}, {}})},
+     yoga("rRajaYoga", {"rRajaYogaNote", "rYogaMoolaTrikona", "rYogaExalted", "rYogaExalted", "rStrongRYoga"},
+          "rRajaYogaResult", {{"rNumber[3]"}, {"rPlanet[4]"}, {"rPlanet[5]"}, {"rPlanet[7]"}, {}})},
+    // The Sun in Leo is in its own and its moolatrikona sign: the higher is named. The lords of 9
+    // and 10, Mars and Venus, aspect each other.
+    {"Raja: Leo, the Sun in its moolatrikona sign, Venus and Mars in their own, in kendras", &TkxYoga::RajaYoga,
+     {5, {2, 1, 12, 10, 4, 6, 3, 8}},
+     yoga("rRajaYoga", {"rRajaYogaLAE", "rRajaYogaNote", "rYogaMoolaTrikona", "rYogaOwnSign", "rYogaOwnSign", "rVStrongRYoga"},
+          "rRajaYogaResult",
+          {{"rPosition[9]", "rPosition[10]"}, {"rNumber[3]"}, {"rPlanet[2]"}, {"rPlanet[4]"}, {"rPlanet[5]"}, {}})},
     {"Raja: no links, two dignified planets in kendras", &TkxYoga::RajaYoga, {1, {2, 12, 12, 7, 9, 11, 7, 3}},
      absent()},
     {"Raja: Taurus, ten conjoined pairs give one grading line", &TkxYoga::RajaYoga, {2, {2, 2, 2, 2, 2, 2, 2, 5}},
