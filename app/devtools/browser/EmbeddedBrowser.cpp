@@ -7,6 +7,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <functional>
 
 namespace hv::ui {
 
@@ -116,20 +117,22 @@ void EmbeddedBrowser::copyAppearance(const EmbeddedBrowser* from, EmbeddedBrowse
     to->view_->setZoomFactor(from->view_->zoomFactor());
 }
 
-bool EmbeddedBrowser::locationChanging(const QUrl& url) {
-    NavigationEvent event{this, text(url)};
+void EmbeddedBrowser::notify(const std::function<void(WebBrowserListener*)>& call) {
     // A copy: a listener may remove itself; one removed meanwhile is not called.
     const std::vector<WebBrowserListener*> listeners = listeners_;
     for (WebBrowserListener* l : listeners)
-        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->locationChanging(event);
+        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) call(l);
+}
+
+bool EmbeddedBrowser::locationChanging(const QUrl& url) {
+    NavigationEvent event{this, text(url)};
+    notify([&](WebBrowserListener* l) { l->locationChanging(event); });
     return !event.consumed;
 }
 
 void EmbeddedBrowser::locationChanged(const QUrl& url) {
     const NavigationEvent event{this, text(url)};
-    const std::vector<WebBrowserListener*> listeners = listeners_;
-    for (WebBrowserListener* l : listeners)
-        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->locationChanged(event);
+    notify([&](WebBrowserListener* l) { l->locationChanged(event); });
 }
 
 QWebEnginePage* EmbeddedBrowser::windowWillOpen() {
@@ -137,9 +140,7 @@ QWebEnginePage* EmbeddedBrowser::windowWillOpen() {
     copyAppearance(this, browser);
     BrowserWindow* window = BrowserWindow::create(browser);
     WindowOpeningEvent event{browser};
-    const std::vector<WebBrowserListener*> listeners = listeners_;
-    for (WebBrowserListener* l : listeners)
-        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->windowWillOpen(event);
+    notify([&](WebBrowserListener* l) { l->windowWillOpen(event); });
     window->show();
     return browser->page();
 }

@@ -6,6 +6,7 @@
 #include <QWebEnginePage>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
     bool locationChanging(const QUrl& url);  // whether the navigation takes place
     void locationChanged(const QUrl& url);
     QWebEnginePage* windowWillOpen();
+    void notify(const std::function<void(WebBrowserListener*)>& call);
     void showStatus();
 
     QMenuBar* menuBar_;
