@@ -150,6 +150,23 @@ std::string kxConstants::kxCampaignSite() {
     return site;
 }
 
+std::string kxConstants::kxBrowserTestSite() {
+    std::string site = setting("HORAVEL_BROWSER_TEST_URL", "browser_test_site", kxWebsite());
+    while (!site.empty() && site.back() == '/') site.pop_back();
+    return site;
+}
+
+std::vector<std::string> kxConstants::kxBrowserTestPublicSites() {
+    std::vector<std::string> sites;
+    for (const std::string& site : split(setting("HORAVEL_BROWSER_TEST_PUBLIC", "browser_test_public",
+                                                 "https://www.example.com/,https://www.example.org/,"
+                                                 "https://www.example.net/,https://www.iana.org/"),
+                                         ","))
+        sites.push_back(trim(site));
+    sites.resize(4);
+    return sites;
+}
+
 std::string kxConstants::kxSupport() { return kxWebsite() + "/support"; }
 
 std::string kxConstants::kxSupportEmail() {

@@ -7,6 +7,7 @@
 // folder layer at folders of their own while the program runs. Every folder text ends with "/".
 #include <array>
 #include <string>
+#include <vector>
 
 namespace hv {
 
@@ -189,6 +190,13 @@ public:
     // The horoscope-match campaign site, set the same way: HORAVEL_CAMPAIGN_URL, else
     // "campaign_site = ..." of server.ini, else a placeholder host; no trailing "/".
     static std::string kxCampaignSite();
+    // The site of the embedded-browser test page: HORAVEL_BROWSER_TEST_URL, else
+    // "browser_test_site = ..." of server.ini, else the maker's site; no trailing "/".
+    static std::string kxBrowserTestSite();
+    // The four public home pages the browser test steers navigations by: HORAVEL_BROWSER_TEST_PUBLIC,
+    // else "browser_test_public = ..." of server.ini, comma-separated, else four placeholder sites.
+    // Each is scheme, host and a final "/"; a missing entry is the empty text.
+    static std::vector<std::string> kxBrowserTestPublicSites();
     // The site + "/support".
     static std::string kxSupport();
     // The support mailbox: HORAVEL_SUPPORT_EMAIL, else "support_email = ..." of server.ini.

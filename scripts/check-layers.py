@@ -30,6 +30,11 @@ BELOW = {
     "app/settings": ["app", "app/ui", "app/tools", "report/ui", "platform/system/capture"],
     "app/tools": ["app", "app/ui", "app/settings", "report/ui", "platform/system/capture"],
     "app/horavel": ["app/ui"],
+    # The developer tools: programs of their own over cores of their own; nothing of app/ uses them.
+    "app/devtools": ["foundation"],
+    "app/devtools/ui": ["app/devtools", "app/ui"],
+    "app/devtools/browser": ["app/devtools"],
+    "app/devtools/programs": ["app/devtools/ui", "app/devtools/browser"],
     # Programs of their own beside the main program: they link no code of app/.
     "ukxc": ["ukxc/actions", "report/ui", "platform/system/capture"],
     "ukxc/actions": ["foundation"],
