@@ -14,15 +14,6 @@
 
 namespace hv {
 
-namespace {
-
-std::string shownWords(std::string_view field) {
-    const std::string_view trimmed = trimmedView(field);
-    return trimmed.empty() ? " ...." : " " + KxListText::UpperCaseWords(trimmed);
-}
-
-}  // namespace
-
 PlaceIndex::PlaceIndex(std::string path, bool user, std::string content)
     : path_(std::move(path)), user_(user), buffer_(std::move(content)) {
     // Lines as the place files are read everywhere: split at LF, trimmed, empty ones skipped.
@@ -46,9 +37,12 @@ PlaceIndex::PlaceIndex(std::string path, bool user, std::string content)
     if (!std::is_sorted(listed_.begin(), listed_.end(), byKey)) std::stable_sort(listed_.begin(), listed_.end(), byKey);
 }
 
-PlaceIndex::Span PlaceIndex::keep(std::string_view piece) {
-    const Span s{static_cast<std::uint32_t>(buffer_.size()), static_cast<std::uint32_t>(piece.size())};
-    buffer_.append(piece);
+PlaceIndex::Span PlaceIndex::keep(std::initializer_list<std::string_view> pieces) {
+    Span s{static_cast<std::uint32_t>(buffer_.size()), 0};
+    for (const std::string_view piece : pieces) {
+        buffer_.append(piece);
+        s.size += static_cast<std::uint32_t>(piece.size());
+    }
     return s;
 }
 
@@ -70,7 +64,7 @@ void PlaceIndex::add(Span lineSpan) {
             std::string bare;
             for (const char c : piece)
                 if (c != '"') bare += c;
-            s = keep(bare);
+            s = keep({bare});
         }
         if (pieces < 6) field[static_cast<std::size_t>(pieces)] = s;
         if (s.size) lastFull = pieces;
@@ -78,21 +72,25 @@ void PlaceIndex::add(Span lineSpan) {
         start += static_cast<std::uint32_t>(comma) + 1;
     }
     r.fields = pieces == 0 ? 1 : lastFull + 1;  // one piece stays one field, even empty
-    r.name = keep(toLowerAscii(trimmedView(text(field[0]))));
+    r.name = keep({toLowerAscii(trimmedView(text(field[0])))});
     if (r.fields >= 4)
         for (std::size_t i = 1; i <= 3; ++i) r.cells[i] = field[i];
     if (r.fields < 6) return;
-    const std::string name(text(r.name));
-    r.cells[0] = keep(" " + KxListText::UpperCaseWords(name) + (user_ ? "**" : ""));
-    r.cells[4] = keep(shownWords(text(field[4])));
-    r.cells[5] = keep(shownWords(text(field[5])));
-    r.sound = keep(refinedSoundex(std::string_view(name).substr(0, name.find('('))));
+    // Each text is made before keep appends it: the buffer may move then.
+    r.cells[0] = keep({" ", KxListText::UpperCaseWords(text(r.name)), user_ ? "**" : ""});
+    for (const std::size_t i : {4, 5}) {
+        const std::string_view shown = trimmedView(text(field[i]));
+        r.cells[i] = shown.empty() ? keep({" ...."}) : keep({" ", KxListText::UpperCaseWords(shown)});
+    }
+    const std::string_view name = text(r.name);
+    r.sound = keep({refinedSoundex(name.substr(0, name.find('(')))});
     if (!user_) {
         r.sortKey = r.line;
     } else {
-        const std::string line(text(r.line));
+        const std::string copy(text(r.line));
+        const std::string_view line = copy;
         const std::size_t comma = line.find(',');
-        r.sortKey = keep(line.substr(0, comma) + "**" + line.substr(comma));
+        r.sortKey = keep({line.substr(0, comma), "**", line.substr(comma)});
     }
 }
 

@@ -7,6 +7,7 @@
 // copies.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,8 @@ public:
     const std::vector<const Record*>& listed() const { return listed_; }
 
 private:
-    Span keep(std::string_view piece);
+    // The pieces appended to the buffer as one text; none of them may lie in the buffer.
+    Span keep(std::initializer_list<std::string_view> pieces);
     void add(Span line);
 
     std::string path_;
