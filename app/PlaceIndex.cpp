@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/RefinedSoundex.h"
@@ -101,7 +102,10 @@ std::shared_ptr<const PlaceIndex> PlaceIndex::of(const std::string& path, bool u
             std::error_code ec;
             if (!std::filesystem::exists(path, ec) && !ec) return std::make_shared<const PlaceIndex>(path, user, "");
             try {
-                return std::make_shared<const PlaceIndex>(path, user, KxTextFiles::Scramble(files::readAll(path)));
+                std::string text = KxTextFiles::Scramble(files::readAll(path));
+                if (text.size() >= (std::size_t{1} << 28))
+                    throw std::length_error(path + ": too large for a place file");
+                return std::make_shared<const PlaceIndex>(path, user, std::move(text));
             } catch (const std::exception& e) {
                 error = e.what();
                 return nullptr;

@@ -24,7 +24,7 @@ public:
     // One non-empty line of the file, trimmed.
     struct Record {
         Span line;
-        Span name;   // the name field without quotes, trimmed, lower-cased
+        Span name;       // the name field without quotes, trimmed, lower-cased
         int fields = 0;  // placeFields(line).size()
         // 1..3: the raw zone, longitude and latitude fields, for a line of four fields or more.
         // 0, 4, 5 (only for a listed line): the place row's name cell (" Kochi", a user place's
@@ -40,8 +40,8 @@ public:
     PlaceIndex& operator=(const PlaceIndex&) = delete;
 
     // The kept index of the file, read again when its stamp changed. A missing file (or path "")
-    // gives an empty index; so does a file that could not be read, with its reason in error; it is
-    // tried again next time.
+    // gives an empty index; so does a file that could not be read, or one of 256 MiB or more (the
+    // index's offsets are 32 bits), with its reason in error; it is tried again next time.
     static std::shared_ptr<const PlaceIndex> of(const std::string& path, bool user, std::string& error);
 
     const std::string& path() const { return path_; }
