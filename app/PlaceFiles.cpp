@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/PlaceIndex.h"
 #include "app/RefinedSoundex.h"
 #include "foundation/FileBytes.h"
 #include "foundation/JavaText.h"
-#include "foundation/KxListText.h"
 #include "foundation/KxTextFiles.h"
 #include "foundation/Messages.h"
 
@@ -21,44 +21,28 @@ std::string withoutAll(std::string text, std::string_view piece) {
     return text;
 }
 
-std::string shownWords(const std::string& field) {
-    const std::string trimmed = trim(field);
-    return trimmed.empty() ? " ...." : " " + KxListText::UpperCaseWords(toLowerAscii(trimmed));
-}
-
-// One line of the search list. The sort key is the line itself for a master line and the marked
-// line ("NAME"**,...) for a user line; the name is lower-cased, trimmed, without quotes.
-struct Entry {
-    std::string_view sortKey;
-    std::string_view line;
-    const std::string* file;
-    bool user;
-    std::string name;
-};
-
-std::string nameOf(std::string_view line) {
-    std::string name;
-    for (const char c : line.substr(0, line.find(','))) {
-        if (c == '"') continue;
-        name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return trim(name);
-}
-
-// The row of a line, added to rows; nothing for a line of fewer than six fields.
-void addHit(const Entry& e, std::vector<PlaceHit>& rows) {
-    const std::vector<std::string> f = placeFields(e.line);
-    if (f.size() < 6) return;
+// The row of a listed line, added to rows.
+void addHit(const PlaceIndex& file, const PlaceIndex::Record& r, std::vector<PlaceHit>& rows) {
     PlaceHit& hit = rows.emplace_back();
-    hit.cells[0] = " " + KxListText::UpperCaseWords(e.name) + (e.user ? "**" : "");
-    hit.cells[1] = f[1];
-    hit.cells[2] = f[2];
-    hit.cells[3] = f[3];
-    hit.cells[4] = shownWords(f[4]);
-    hit.cells[5] = shownWords(f[5]);
-    hit.user = e.user;
-    hit.file = *e.file;
-    hit.line = std::string(e.line);
+    for (std::size_t i = 0; i < r.cells.size(); ++i) hit.cells[i] = file.text(r.cells[i]);
+    hit.user = file.user();
+    hit.file = file.path();
+    hit.line = file.text(r.line);
+}
+
+// The search list: the listed lines of the letter file and the user file merged in sort-key
+// order, a letter line before a user line of the same key (the order of one stable sort of both).
+template <typename Visit>
+void inListOrder(const PlaceIndex& master, const PlaceIndex& user, Visit visit) {
+    const auto& a = master.listed();
+    const auto& b = user.listed();
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j < b.size() && (i == a.size() || user.text(b[j]->sortKey) < master.text(a[i]->sortKey)))
+            visit(user, *b[j++]);
+        else
+            visit(master, *a[i++]);
+    }
 }
 
 }  // namespace
@@ -151,39 +135,28 @@ PlaceSearch PlaceFiles::search(std::string_view text) const {
     PlaceSearch result;
     result.key = toLowerAscii(trim(text));
     if (result.key.empty()) return result;
-    const std::string master = letterFile(result.key[0]);
-    const std::string user = userFile();
-    const Lines masterLines = read(master);
-    const Lines userLines = read(user);
-    for (const Lines* l : {&masterLines, &userLines})
-        if (!l->ok && result.error.empty()) result.error = l->error;
+    std::string masterError, userError;
+    const auto master = PlaceIndex::of(letterFile(result.key[0]), false, masterError);
+    const auto user = PlaceIndex::of(userFile(), true, userError);
+    result.error = masterError.empty() ? userError : masterError;
 
-    std::vector<std::string> marked;
-    marked.reserve(userLines.lines.size());
-    std::vector<Entry> entries;
-    entries.reserve(masterLines.lines.size() + userLines.lines.size());
-    for (const std::string& line : masterLines.lines) entries.push_back({line, line, &master, false, nameOf(line)});
-    for (const std::string& line : userLines.lines) {
-        const auto comma = line.find(',');
-        if (comma == std::string::npos) continue;
-        marked.push_back(line.substr(0, comma) + "**" + line.substr(comma));
-        entries.push_back({marked.back(), line, &user, true, nameOf(line)});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.sortKey < b.sortKey; });
-
-    result.rows.reserve(entries.size());
-    for (const Entry& e : entries)
-        if (e.name.starts_with(result.key)) addHit(e, result.rows);
-    if (!result.rows.empty()) {
+    // Rows are counted first, so that the list is made once at its size.
+    std::size_t count = 0;
+    const std::string_view key = result.key;
+    inListOrder(*master, *user,
+                [&](const PlaceIndex& f, const PlaceIndex::Record& r) { count += f.text(r.name).starts_with(key); });
+    if (count) {
+        result.rows.reserve(count);
+        inListOrder(*master, *user, [&](const PlaceIndex& f, const PlaceIndex::Record& r) {
+            if (f.text(r.name).starts_with(key)) addHit(f, r, result.rows);
+        });
         result.pass = PlaceSearch::Prefix;
         return result;
     }
     const std::string code = refinedSoundex(result.key);
-    for (const Entry& e : entries) {
-        std::string_view name = e.name;
-        if (const auto bracket = name.find('('); bracket != std::string_view::npos) name = name.substr(0, bracket);
-        if (refinedSoundex(name) == code) addHit(e, result.rows);
-    }
+    inListOrder(*master, *user, [&](const PlaceIndex& f, const PlaceIndex::Record& r) {
+        if (f.text(r.sound) == code) addHit(f, r, result.rows);
+    });
     result.pass = result.rows.empty() ? PlaceSearch::NotFound : PlaceSearch::Sound;
     return result;
 }
@@ -193,13 +166,15 @@ PlaceFiles::Check PlaceFiles::check(std::array<std::string, 4>& data, std::strin
     const std::string key = toLowerAscii(trim(data[0]));
     if (key.empty()) return Check::Blank;
     bool sameName = false;
-    for (const std::string& path : {letterFile(key[0]), userFile()}) {
-        const Lines lines = read(path);
-        if (!lines.ok && error && error->empty()) *error = lines.error;
-        for (const std::string& line : lines.lines) {
-            const std::vector<std::string> f = placeFields(line);
-            if (f.empty() || toLowerAscii(trim(f[0])) != key) continue;
-            if (f.size() >= 4 && f[1] == data[1] && f[2] == data[2] && f[3] == data[3]) return Check::Exact;
+    for (const auto& [path, user] : {std::pair{letterFile(key[0]), false}, std::pair{userFile(), true}}) {
+        std::string failure;
+        const auto file = PlaceIndex::of(path, user, failure);
+        if (!failure.empty() && error && error->empty()) *error = failure;
+        for (const PlaceIndex::Record& r : file->records()) {
+            if (file->text(r.name) != key) continue;
+            if (r.fields >= 4 && file->text(r.cells[1]) == data[1] && file->text(r.cells[2]) == data[2] &&
+                file->text(r.cells[3]) == data[3])
+                return Check::Exact;
             sameName = true;
         }
     }

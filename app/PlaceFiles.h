@@ -1,9 +1,10 @@
 #pragma once
 // The place files and their search, without windows: the master letter files TbA.acd .. TbZ.acd
 // and the user's USER/UserCities.acd below one place folder, main-scrambled, one record a line.
-// Every row a search gives keeps the file and the exact line it came from, so that Edit and Delete
-// change that line in that file only. A missing file is empty; a file that could not be read is
-// reported and never rewritten; a line of fewer than six fields is skipped.
+// The search and the place check parse each file once and keep it while it stays unchanged
+// (app/PlaceIndex). Every row a search gives keeps the file and the exact line it came from, so
+// that Edit and Delete change that line in that file only. A missing file is empty; a file that
+// could not be read is reported and never rewritten; a line of fewer than six fields is skipped.
 #include <array>
 #include <string>
 #include <string_view>

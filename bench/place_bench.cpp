@@ -1,8 +1,10 @@
 // The place search over the shipped place files (goals: the S file under 2 ms, every initial in
-// turn under 15 ms, the place check under 2 ms).
+// turn under 15 ms, the place check under 2 ms). Each file is parsed once and kept; the first
+// search after a change of the file reads it again.
 #include <benchmark/benchmark.h>
 
 #include "app/PlaceFiles.h"
+#include "foundation/ResourceCache.h"
 
 namespace {
 
@@ -13,6 +15,15 @@ void BM_SearchLargestFilePrefix(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kPlaces.search("s").rows.size());
 }
 BENCHMARK(BM_SearchLargestFilePrefix)->Unit(benchmark::kMillisecond);
+
+// The same search when the file was just changed: read, unscrambled and parsed first.
+void BM_SearchLargestFileFirstRead(benchmark::State& state) {
+    for (auto _ : state) {
+        hv::ResourceCache::process().clear();
+        benchmark::DoNotOptimize(kPlaces.search("s").rows.size());
+    }
+}
+BENCHMARK(BM_SearchLargestFileFirstRead)->Unit(benchmark::kMillisecond);
 
 // No prefix match: the sound pass codes every line of the largest file.
 void BM_SearchLargestFileSound(benchmark::State& state) {

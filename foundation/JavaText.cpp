@@ -44,12 +44,14 @@ T parseIntegral(std::string_view s) {
 }
 }  // namespace
 
-std::string trim(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && isTrimmed(s[b])) ++b;
     while (e > b && isTrimmed(s[e - 1])) --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
 }
+
+std::string trim(std::string_view s) { return std::string(trimmedView(s)); }
 
 std::string trimBlanks(std::string_view s) {
     size_t b = 0, e = s.size();

@@ -13,6 +13,8 @@ namespace hv {
 
 // Removes every byte of code 32 or below at both ends (bytes >= 0x80 are kept).
 std::string trim(std::string_view s);
+// The same as a view into s.
+std::string_view trimmedView(std::string_view s);
 // Removes blanks (code 32) only, at both ends.
 std::string trimBlanks(std::string_view s);
 

@@ -155,6 +155,31 @@ TEST_F(PlaceFolder, FailuresWriteNothingAndReportNoSuccess) {
     EXPECT_EQ(box.read("places/USER"), "plain");
 }
 
+TEST_F(PlaceFolder, EverySearchSeesTheFilesAsTheyAreNow) {
+    ASSERT_EQ(names(files.search("koch")).size(), 4u);
+    ASSERT_EQ(files.add(R"("KOCHA","05.30E","076.16E","09.58N","India ","Kerala ")").change, PlaceFiles::Change::Done);
+    EXPECT_EQ(names(files.search("koch")),
+              (std::vector<std::string>{" Koch Bihar", " Kocha**", " Kochi**", " Kochi", " Kochi"}));
+    const PlaceHit japan = files.search("koch").rows.at(4);
+    ASSERT_EQ(files.replace(japan, placeRecordLine("KOCHIJ", "09.00E", "133.32E", "33.33N", "Japan", "Kochi")).change,
+              PlaceFiles::Change::Done);
+    EXPECT_EQ(files.search("kochij").rows.at(0).text(), "Kochij#09.00E#133.32E#33.33N#Japan#Kochi");
+    std::array<std::string, 4> typed{"kochij", "09:00E", "133.32E", "33.33N"};
+    EXPECT_EQ(files.check(typed), PlaceFiles::Check::Exact);
+    // A file replaced or removed from outside, and one that cannot be read for a while.
+    box.write("places/TbT.acd",
+              scrambled({kTrivandrum, R"("TRICHUR","05.30E","076.13E","10.31N","India ","Kerala ")"}));
+    EXPECT_EQ(names(files.search("tri")), (std::vector<std::string>{" Trichur", " Trivandrum"}));
+    std::filesystem::remove(dir + "TbT.acd");
+    EXPECT_EQ(files.search("tri").pass, PlaceSearch::NotFound);
+    std::filesystem::create_directories(dir + "TbT.acd");
+    EXPECT_FALSE(files.search("tri").error.empty());
+    std::filesystem::remove(dir + "TbT.acd");
+    box.write("places/TbT.acd", scrambled({kTrivandrum}));
+    EXPECT_EQ(names(files.search("tri")), std::vector<std::string>{" Trivandrum"});
+    EXPECT_TRUE(files.search("tri").error.empty());
+}
+
 TEST_F(PlaceFolder, AddSortsIntoAMissingUserFile) {
     std::filesystem::remove_all(dir + "USER");
     EXPECT_EQ(files.search("chennai").rows.size(), 1u);  // a missing user file is empty
