@@ -1,0 +1,139 @@
+// The viewer's start against a bare Qt WebEngine program showing the same pages: the viewer
+// window built from a report's index (every tab's page prepared, its charts drawn) until its first
+// tab has loaded, and a plain QWebEngineView loading that first tab's prepared page. Both run in
+// one process after a first load has started the web engine, so that only their difference shows;
+// the ratio of the two is printed at the end.
+//
+// The report is the folder that HV_VIEWER_REPORT names (as the report run leaves it: an index
+// file KxviewCall*.tmp and the files it names), else the viewer tests' small report.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebEngineView>
+#include <cstdio>
+#include <memory>
+
+#include "platform/viewer/ViewerIndex.h"
+#include "platform/viewer/shell/ReportTabFiles.h"
+#include "platform/viewer/shell/ViewerWindow.h"
+#include "tests/platform/viewer/shell/ReportFixture.h"
+
+namespace {
+
+struct Report {
+    std::unique_ptr<hv::test::ReportFixture> fixture;
+    hv::viewer::ViewerIndex index;
+    hv::viewer::ReportTabFiles pages;
+    QString firstPage;
+};
+
+// The report, read once; its first page prepared for the bare view.
+Report& report() {
+    static Report r;
+    static bool ready = false;
+    if (!ready) {
+        ready = true;
+        std::string indexPath;
+        if (const char* dir = std::getenv("HV_VIEWER_REPORT")) {
+            const QStringList found = QDir(dir).entryList({"KxviewCall*.tmp"}, QDir::Files, QDir::Name);
+            if (!found.isEmpty()) indexPath = QDir(dir).filePath(found.first()).toStdString();
+        }
+        if (indexPath.empty()) {
+            r.fixture = std::make_unique<hv::test::ReportFixture>("csNorthAntique");
+            indexPath = r.fixture->index();
+        }
+        std::string error;
+        if (!hv::viewer::readViewerIndex(indexPath, r.index, error)) std::fprintf(stderr, "%s\n", error.c_str());
+        QString pageError;
+        if (!r.index.entries.empty())
+            r.firstPage = r.pages.preparePage(0, r.index.entries[0].path, "https://e.invalid/", pageError);
+    }
+    return r;
+}
+
+// Runs the event loop until `done` says so (or ten seconds pass).
+template <typename Done>
+void waitFor(Done done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+double g_viewer = 0, g_bare = 0;
+
+void ViewerFirstTab(benchmark::State& state) {
+    Report& r = report();
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        bool loaded = false;
+        auto* window = new hv::viewer::ViewerWindow(r.index, "https://e.invalid/", [](const QUrl&) {});
+        QObject::connect(window, &hv::viewer::ViewerWindow::tabLoaded, [&loaded](int tab, bool) {
+            if (tab == 0) loaded = true;
+        });
+        window->show();
+        waitFor([&] { return loaded; });
+        const double s = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(s);
+        total += s;
+        delete window;
+        QApplication::processEvents();
+    }
+    g_viewer = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(ViewerFirstTab)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BareWebEngine(benchmark::State& state) {
+    Report& r = report();
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        bool loaded = false;
+        auto* view = new QWebEngineView;
+        QObject::connect(view, &QWebEngineView::loadFinished, [&loaded](bool) { loaded = true; });
+        view->resize(1000, 700);
+        view->load(QUrl::fromLocalFile(r.firstPage));
+        view->show();
+        waitFor([&] { return loaded; });
+        const double s = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(s);
+        total += s;
+        delete view;
+        QApplication::processEvents();
+    }
+    g_bare = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BareWebEngine)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Benchmarks only: the web engine refuses its sandbox as root.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    // The web engine's own start, once, before anything is timed.
+    {
+        QWebEngineView warm;
+        bool loaded = false;
+        QObject::connect(&warm, &QWebEngineView::loadFinished, [&loaded](bool) { loaded = true; });
+        warm.setHtml("<p>start</p>");
+        warm.show();
+        waitFor([&] { return loaded; });
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_bare > 0 && g_viewer > 0)
+        std::printf("first tab: viewer %.1f ms, bare Qt WebEngine %.1f ms, ratio %.2f\n", g_viewer * 1e3, g_bare * 1e3,
+                    g_viewer / g_bare);
+    return 0;
+}
