@@ -11,22 +11,38 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
+#include <QTemporaryDir>
 #include <QWebEngineView>
 #include <cstdio>
-#include <memory>
 
 #include "platform/viewer/ViewerIndex.h"
 #include "platform/viewer/shell/ReportTabFiles.h"
 #include "platform/viewer/shell/ViewerWindow.h"
-#include "tests/platform/viewer/shell/ReportFixture.h"
 
 namespace {
 
+// The viewer tests' small report (a print preview, the chart page in the North Indian style)
+// copied into `dir` with its index; returns the index's path.
+std::string copyTestReport(const QString& dir) {
+    const QString src = HV_TEST_SOURCE_DIR "/fixtures/";
+    const auto copy = [&](const QString& from, const QString& to, const QByteArray& key, const QByteArray& value) {
+        QFile in(src + from);
+        QFile out(dir + "/" + to);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return;
+        const QByteArray text = in.readAll();
+        out.write(key.isEmpty() ? text : QByteArray(text).replace(key, value));
+    };
+    copy("HVPRNT1.tmp", "HVPRNT1.tmp", "", "");
+    copy("HVCALC2.tmp", "HVCALC2.tmp", "@STYLE@", "csNorthAntique");
+    copy("KxviewCall.tmp.in", "KxviewCall1.tmp", "@DIR@", dir.toUtf8());
+    return (dir + "/KxviewCall1.tmp").toStdString();
+}
+
 struct Report {
-    std::unique_ptr<hv::test::ReportFixture> fixture;
+    QTemporaryDir folder;
     hv::viewer::ViewerIndex index;
     hv::viewer::ReportTabFiles pages;
     QString firstPage;
@@ -43,10 +59,7 @@ Report& report() {
             const QStringList found = QDir(dir).entryList({"KxviewCall*.tmp"}, QDir::Files, QDir::Name);
             if (!found.isEmpty()) indexPath = QDir(dir).filePath(found.first()).toStdString();
         }
-        if (indexPath.empty()) {
-            r.fixture = std::make_unique<hv::test::ReportFixture>("csNorthAntique");
-            indexPath = r.fixture->index();
-        }
+        if (indexPath.empty()) indexPath = copyTestReport(r.folder.path());
         std::string error;
         if (!hv::viewer::readViewerIndex(indexPath, r.index, error)) std::fprintf(stderr, "%s\n", error.c_str());
         QString pageError;
