@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -15,7 +16,12 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#include <exception>
+#include <string>
+
+#include "foundation/FileBytes.h"
 #include "platform/viewer/HtmlText.h"
+#include "platform/viewer/PdfPageNumbers.h"
 
 namespace hv::viewer {
 
@@ -93,7 +99,6 @@ void ViewerWindow::addTab(int tab, const IndexEntry& entry, const std::string& l
         emit tabLoaded(tab, ok);
         if (loadedCount_ == static_cast<int>(views_.size())) emit allTabsLoaded();
     });
-    connect(view, &QWebEngineView::pdfPrintingFinished, this, &ViewerWindow::pdfSaved);
     QString error;
     const QString pagePath = files_.preparePage(tab, entry.path, link, error);
     if (pagePath.isEmpty()) {
@@ -121,7 +126,24 @@ void ViewerWindow::savePdf(int tab, const QString& path) {
         emit pdfSaved(path, false);
         return;
     }
-    v->printToPdf(path, reportPageLayout());
+    // The page's print gives the document; its pages are numbered before it is written, in one
+    // piece, so that a failure leaves no half-written file.
+    QPointer<ViewerWindow> self(this);
+    v->page()->printToPdf(
+        [self, path](const QByteArray& pdf) {
+            if (!self) return;
+            bool ok = false;
+            std::string numbered, error;
+            if (!pdf.isEmpty() && addPageNumbers(pdf.toStdString(), numbered, error)) {
+                try {
+                    hv::files::writeAll(path.toStdString(), numbered);
+                    ok = true;
+                } catch (const std::exception&) {
+                }
+            }
+            emit self->pdfSaved(path, ok);
+        },
+        reportPageLayout());
 }
 
 void ViewerWindow::printCurrent() {
