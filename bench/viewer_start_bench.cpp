@@ -1,8 +1,9 @@
 // The viewer's start against a bare Qt WebEngine program showing the same pages: the viewer
 // window built from a report's index (every tab's page prepared, its charts drawn) until its first
-// tab has loaded, and a plain QWebEngineView loading that first tab's prepared page. Both run in
-// one process after a first load has started the web engine, so that only their difference shows;
-// the ratio of the two is printed at the end.
+// tab has loaded, and plain QWebEngineViews in tabs loading the prepared pages until the first has
+// loaded: every page at once (as a bare program would), and the first page alone. All run in one
+// process after a first load has started the web engine, so that only their differences show;
+// the ratios are printed at the end.
 //
 // The report is the folder that HV_VIEWER_REPORT names (as the report run leaves it: an index
 // file KxviewCall*.tmp and the files it names), else the viewer tests' small report.
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 #include <cstdio>
@@ -44,8 +46,8 @@ std::string copyTestReport(const QString& dir) {
 struct Report {
     QTemporaryDir folder;
     hv::viewer::ViewerIndex index;
-    hv::viewer::ReportTabFiles pages;
-    QString firstPage;
+    hv::viewer::ReportTabFiles files;
+    QStringList pages;  // the prepared pages, in tab order
 };
 
 // The report, read once; its first page prepared for the bare view.
@@ -63,8 +65,8 @@ Report& report() {
         std::string error;
         if (!hv::viewer::readViewerIndex(indexPath, r.index, error)) std::fprintf(stderr, "%s\n", error.c_str());
         QString pageError;
-        if (!r.index.entries.empty())
-            r.firstPage = r.pages.preparePage(0, r.index.entries[0].path, "https://e.invalid/", pageError);
+        for (size_t i = 0; i < r.index.entries.size(); ++i)
+            r.pages << r.files.preparePage(static_cast<int>(i), r.index.entries[i].path, "https://e.invalid/", pageError);
     }
     return r;
 }
@@ -77,7 +79,7 @@ void waitFor(Done done) {
     while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-double g_viewer = 0, g_bare = 0;
+double g_viewer = 0, g_bare[2] = {0, 0};
 
 void ViewerFirstTab(benchmark::State& state) {
     Report& r = report();
@@ -102,28 +104,34 @@ void ViewerFirstTab(benchmark::State& state) {
 }
 BENCHMARK(ViewerFirstTab)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Argument 1: every page in its tab; 0: the first page alone.
 void BareWebEngine(benchmark::State& state) {
     Report& r = report();
+    const bool every = state.range(0) == 1;
     double total = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         bool loaded = false;
-        auto* view = new QWebEngineView;
-        QObject::connect(view, &QWebEngineView::loadFinished, [&loaded](bool) { loaded = true; });
-        view->resize(1000, 700);
-        view->load(QUrl::fromLocalFile(r.firstPage));
-        view->show();
+        auto* tabs = new QTabWidget;
+        tabs->resize(1000, 700);
+        for (int i = 0; i < (every ? r.pages.size() : 1); ++i) {
+            auto* view = new QWebEngineView;
+            if (i == 0) QObject::connect(view, &QWebEngineView::loadFinished, [&loaded](bool) { loaded = true; });
+            tabs->addTab(view, QString::number(i + 1));
+            view->load(QUrl::fromLocalFile(r.pages[i]));
+        }
+        tabs->show();
         waitFor([&] { return loaded; });
         const double s = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(s);
         total += s;
-        delete view;
+        delete tabs;
         QApplication::processEvents();
     }
-    g_bare = total / static_cast<double>(state.iterations());
+    g_bare[every ? 1 : 0] = total / static_cast<double>(state.iterations());
 }
-BENCHMARK(BareWebEngine)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BareWebEngine)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -145,8 +153,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_bare > 0 && g_viewer > 0)
-        std::printf("first tab: viewer %.1f ms, bare Qt WebEngine %.1f ms, ratio %.2f\n", g_viewer * 1e3, g_bare * 1e3,
-                    g_viewer / g_bare);
+    if (g_viewer > 0 && g_bare[0] > 0 && g_bare[1] > 0)
+        std::printf("first tab: viewer %.1f ms; bare Qt WebEngine %.1f ms with every page (ratio %.2f), %.1f ms with "
+                    "the first page alone (ratio %.2f)\n",
+                    g_viewer * 1e3, g_bare[1] * 1e3, g_viewer / g_bare[1], g_bare[0] * 1e3, g_viewer / g_bare[0]);
     return 0;
 }

@@ -146,11 +146,11 @@ void ChartDrawing::writeLabel(const ChartCell& cell, const ChartBody& b, Point a
     texts_ += "</text>";
 }
 
-void ChartDrawing::writeKey(const ChartCell& cell, int key, Point at, double font, const char* anchor) {
+void ChartDrawing::writeKey(const ChartCell& cell, int key, Point at, double font) {
     texts_ += "<text class=\"kxmore\" data-sign=\"" + std::to_string(cell.sign) + "\"";
     if (!cell.ring.empty()) texts_ += " data-ring=\"" + cell.ring + "\"";
-    texts_ += " x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" font-size=\"" + num(font) + "\" text-anchor=\"" +
-              anchor + "\" fill=\"" + kMarkInk + "\">" + keyText(key) + "</text>";
+    texts_ += " x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" font-size=\"" + num(font) + "\" fill=\"" + kMarkInk +
+              "\">" + keyText(key) + "</text>";
 }
 
 void ChartDrawing::placeBySign(const std::vector<ChartBody>& bodies, const std::string& ring) {
@@ -207,7 +207,7 @@ void ChartDrawing::placeBySign(const std::vector<ChartBody>& bodies, const std::
             if (fit.complete) break;
         }
         for (size_t i = 0; i < shown; ++i) writeLabel(cell, *h.bodies[i], fit.centres[i], font);
-        if (fit.complete) writeKey(cell, over.key, fit.centres[shown], font, "middle");
+        if (fit.complete) writeKey(cell, over.key, fit.centres[shown], font);
         over.bodies.assign(h.bodies.begin() + static_cast<std::ptrdiff_t>(shown), h.bodies.end());
         overflow_.push_back(std::move(over));
     }

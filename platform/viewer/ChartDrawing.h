@@ -69,7 +69,7 @@ private:
         std::vector<const ChartBody*> bodies;
     };
     void writeLabel(const ChartCell& cell, const ChartBody& body, Point at, double font);
-    void writeKey(const ChartCell& cell, int key, Point at, double font, const char* anchor);
+    void writeKey(const ChartCell& cell, int key, Point at, double font);
     // The legend's text and the height it adds under the drawing.
     double writeLegend(std::string& out) const;
 

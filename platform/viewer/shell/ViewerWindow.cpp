@@ -62,6 +62,14 @@ ViewerWindow::ViewerWindow(const ViewerIndex& index, const std::string& link, Re
     tabs_ = new QTabWidget(this);
     setCentralWidget(tabs_);
     for (size_t i = 0; i < index.entries.size(); ++i) addTab(static_cast<int>(i), index.entries[i], link, onLink);
+    // The first tab loads alone, so that it shows as soon as the web engine can draw it; the others
+    // follow once it has loaded, or at once when the user picks one of them.
+    startLoad(0);
+    connect(tabs_, &QTabWidget::currentChanged, this, &ViewerWindow::startLoad);
+    connect(this, &ViewerWindow::tabLoaded, this, [this](int tab, bool) {
+        if (tab != 0) return;
+        for (int t = 1; t < tabCount(); ++t) startLoad(t);
+    });
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QAction* print = file->addAction(tr("&Print..."), this, &ViewerWindow::printCurrent);
@@ -91,6 +99,7 @@ void ViewerWindow::addTab(int tab, const IndexEntry& entry, const std::string& l
     view->setPage(page);
     views_.push_back(view);
     loaded_.push_back(false);
+    pending_.emplace_back();
     tabs_->addTab(view, QString::fromUtf8(entry.caption));
     connect(view, &QWebEngineView::loadFinished, this, [this, tab](bool ok) {
         if (loaded_[tab]) return;
@@ -109,7 +118,14 @@ void ViewerWindow::addTab(int tab, const IndexEntry& entry, const std::string& l
         QMetaObject::invokeMethod(this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
         return;
     }
-    view->load(QUrl::fromLocalFile(pagePath));
+    pending_.back() = QUrl::fromLocalFile(pagePath);
+}
+
+void ViewerWindow::startLoad(int tab) {
+    if (tab < 0 || tab >= tabCount() || pending_[tab].isEmpty()) return;
+    const QUrl url = pending_[tab];
+    pending_[tab].clear();
+    views_[tab]->load(url);
 }
 
 int ViewerWindow::tabCount() const { return static_cast<int>(views_.size()); }

@@ -4,6 +4,7 @@
 // page's own print. Problems are reported through `failed`; what to do with them (a message box,
 // standard error) is the program's choice.
 #include <QMainWindow>
+#include <QUrl>
 
 #include <memory>
 #include <string>
@@ -48,12 +49,15 @@ private slots:
 
 private:
     void addTab(int tab, const IndexEntry& entry, const std::string& link, const ReportPage::LinkHandler& onLink);
+    // Starts loading a tab's page unless it has been started (or the tab shows an error).
+    void startLoad(int tab);
 
     ReportTabFiles files_;
     QWebEngineProfile* profile_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::vector<QWebEngineView*> views_;
     std::vector<bool> loaded_;
+    std::vector<QUrl> pending_;  // pages not yet loading
     int loadedCount_ = 0;
     std::unique_ptr<QPrinter> printer_;
 };

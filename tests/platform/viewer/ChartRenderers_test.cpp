@@ -189,14 +189,20 @@ TEST(ChartRenderers, ACrowdedSignStaysLegibleInEveryStyle) {
                 for (const auto& [where, count] : seen) EXPECT_EQ(count, 1) << "body " << where.second;
                 for (const auto& n : chart.numbers) EXPECT_GE(n.font, kMinPrintFont - 1e-9);
                 for (double f : chart.centreFonts) EXPECT_GE(f, kMinPrintFont - 1e-9);
-                // No two labels touch; a blank (a quarter of the size) stays between two on a row.
-                for (size_t i = 0; i < chart.labels.size(); ++i) {
-                    for (size_t j = i + 1; j < chart.labels.size(); ++j) {
-                        hv::viewer::Box a = labelBox(chart.labels[i]), b = labelBox(chart.labels[j]);
+                // No two labels touch, nor a label and a key in a cell; a blank (a quarter of the size)
+                // stays between two on a row.
+                std::vector<hv::test::SvgLabel> drawn = chart.labels;
+                for (const auto& k : chart.keys) {
+                    const auto* cell = chart.cell(k.sign, k.ring);
+                    if (cell && contains(cell->shape, k.at)) drawn.push_back({0, k.sign, k.ring, k.at, k.font, 0, k.text, ""});
+                }
+                for (size_t i = 0; i < drawn.size(); ++i) {
+                    for (size_t j = i + 1; j < drawn.size(); ++j) {
+                        hv::viewer::Box a = labelBox(drawn[i]), b = labelBox(drawn[j]);
                         const double blank = 0.25 * a.h;
                         const bool apart = a.x + a.w + blank <= b.x || b.x + b.w + blank <= a.x ||
                                            a.y + a.h <= b.y || b.y + b.h <= a.y;
-                        EXPECT_TRUE(apart) << "bodies " << chart.labels[i].body << " and " << chart.labels[j].body;
+                        EXPECT_TRUE(apart) << "bodies " << drawn[i].body << " and " << drawn[j].body << " (0 a key)";
                     }
                 }
             }
