@@ -17,6 +17,8 @@
 #include <QEventLoop>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <cstdio>
 
@@ -81,18 +83,18 @@ void waitFor(Done done) {
 
 double g_viewer = 0, g_bare[2] = {0, 0};
 
-void ViewerFirstTab(benchmark::State& state) {
-    Report& r = report();
-    double total = 0;
+// Times each iteration from `open` (which builds and shows a window, and sets `loaded` once its
+// first page has loaded) to that moment; the window goes after each. Returns the mean in seconds;
+// the counter open_ms is the mean time of `open` itself.
+template <typename Open>
+double timeFirstPage(benchmark::State& state, Open open) {
+    double total = 0, opening = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         bool loaded = false;
-        auto* window = new hv::viewer::ViewerWindow(r.index, "https://e.invalid/", [](const QUrl&) {});
-        QObject::connect(window, &hv::viewer::ViewerWindow::tabLoaded, [&loaded](int tab, bool) {
-            if (tab == 0) loaded = true;
-        });
-        window->show();
+        QWidget* window = open(loaded);
+        opening += t.nsecsElapsed() / 1e6;
         waitFor([&] { return loaded; });
         const double s = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(s);
@@ -100,36 +102,51 @@ void ViewerFirstTab(benchmark::State& state) {
         delete window;
         QApplication::processEvents();
     }
-    g_viewer = total / static_cast<double>(state.iterations());
+    // The part of it spent building and showing the window, before the web engine's load.
+    state.counters["open_ms"] = opening / static_cast<double>(state.iterations());
+    return total / static_cast<double>(state.iterations());
+}
+
+void ViewerFirstTab(benchmark::State& state) {
+    Report& r = report();
+    g_viewer = timeFirstPage(state, [&r](bool& loaded) {
+        auto* window = new hv::viewer::ViewerWindow(r.index, "https://e.invalid/", [](const QUrl&) {});
+        QObject::connect(window, &hv::viewer::ViewerWindow::tabLoaded, [&loaded](int tab, bool) {
+            if (tab == 0) loaded = true;
+        });
+        window->show();
+        return window;
+    });
 }
 BENCHMARK(ViewerFirstTab)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Tabs of plain views over a profile of their own, which goes after the pages.
+struct BareTabs : QTabWidget {
+    QWebEngineProfile* profile = new QWebEngineProfile;
+    ~BareTabs() override {
+        while (count() > 0) delete widget(0);
+        delete profile;
+    }
+};
 
 // Argument 1: every page in its tab; 0: the first page alone.
 void BareWebEngine(benchmark::State& state) {
     Report& r = report();
     const bool every = state.range(0) == 1;
-    double total = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        bool loaded = false;
-        auto* tabs = new QTabWidget;
+    g_bare[every ? 1 : 0] = timeFirstPage(state, [&r, every](bool& loaded) {
+        // A program's own start makes its profile, as the viewer makes one for its window.
+        auto* tabs = new BareTabs;
         tabs->resize(1000, 700);
         for (int i = 0; i < (every ? r.pages.size() : 1); ++i) {
             auto* view = new QWebEngineView;
+            view->setPage(new QWebEnginePage(tabs->profile, view));
             if (i == 0) QObject::connect(view, &QWebEngineView::loadFinished, [&loaded](bool) { loaded = true; });
             tabs->addTab(view, QString::number(i + 1));
             view->load(QUrl::fromLocalFile(r.pages[i]));
         }
         tabs->show();
-        waitFor([&] { return loaded; });
-        const double s = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(s);
-        total += s;
-        delete tabs;
-        QApplication::processEvents();
-    }
-    g_bare[every ? 1 : 0] = total / static_cast<double>(state.iterations());
+        return tabs;
+    });
 }
 BENCHMARK(BareWebEngine)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

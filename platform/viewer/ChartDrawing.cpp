@@ -196,18 +196,28 @@ void ChartDrawing::placeBySign(const std::vector<ChartBody>& bodies, const std::
             for (size_t i = 0; i < h.bodies.size(); ++i) writeLabel(cell, *h.bodies[i], fit.centres[i], font);
             continue;
         }
-        // As many as fit, with the key to the list under the chart in the last place.
+        // As many as fit, with the key to the list under the chart in the last place: the most
+        // bodies that fit beside the key, found by halving.
         Overflow over{static_cast<int>(overflow_.size()) + 1, h.cell, {}};
-        size_t shown = h.bodies.size();
-        while (shown > 0) {
-            --shown;
-            std::vector<double> widths = widthsAt(h.bodies, shown, font);
+        LabelFit best;
+        size_t shown = 0;
+        for (size_t lo = 0, hi = h.bodies.size() - 1; lo <= hi;) {
+            const size_t mid = (lo + hi) / 2;
+            std::vector<double> widths = widthsAt(h.bodies, mid, font);
             widths.push_back(textWidth(keyText(over.key), font));
             fit = fits(h, widths, font);
-            if (fit.complete) break;
+            if (fit.complete) {
+                best = std::move(fit);
+                shown = mid;
+                lo = mid + 1;
+            } else if (mid == 0) {
+                break;
+            } else {
+                hi = mid - 1;
+            }
         }
-        for (size_t i = 0; i < shown; ++i) writeLabel(cell, *h.bodies[i], fit.centres[i], font);
-        if (fit.complete) writeKey(cell, over.key, fit.centres[shown], font);
+        for (size_t i = 0; i < shown; ++i) writeLabel(cell, *h.bodies[i], best.centres[i], font);
+        if (best.complete) writeKey(cell, over.key, best.centres[shown], font);
         over.bodies.assign(h.bodies.begin() + static_cast<std::ptrdiff_t>(shown), h.bodies.end());
         overflow_.push_back(std::move(over));
     }

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
@@ -61,9 +62,11 @@ ViewerWindow::ViewerWindow(const ViewerIndex& index, const std::string& link, Re
 
     tabs_ = new QTabWidget(this);
     setCentralWidget(tabs_);
-    for (size_t i = 0; i < index.entries.size(); ++i) addTab(static_cast<int>(i), index.entries[i], link, onLink);
-    // The first tab loads alone, so that it shows as soon as the web engine can draw it; the others
-    // follow once it has loaded, or at once when the user picks one of them.
+    onLink_ = std::move(onLink);
+    link_ = link;
+    // The first tab's page is prepared and loads alone, so that it shows as soon as the web engine
+    // can draw it; the others follow once it has loaded, or at once when the user picks one.
+    for (const IndexEntry& entry : index.entries) addTab(entry);
     startLoad(0);
     connect(tabs_, &QTabWidget::currentChanged, this, &ViewerWindow::startLoad);
     connect(this, &ViewerWindow::tabLoaded, this, [this](int tab, bool) {
@@ -87,45 +90,53 @@ ViewerWindow::ViewerWindow(const ViewerIndex& index, const std::string& link, Re
 
 ViewerWindow::~ViewerWindow() {
     // The pages must go before their profile.
-    for (QWebEngineView* v : views_) delete v;
+    for (QWebEngineView* v : views_) delete v;  // some may not have been made
     views_.clear();
     delete profile_;
 }
 
-void ViewerWindow::addTab(int tab, const IndexEntry& entry, const std::string& link,
-                          const ReportPage::LinkHandler& onLink) {
-    auto* view = new QWebEngineView;
-    auto* page = new ReportPage(profile_, onLink, view);
-    view->setPage(page);
-    views_.push_back(view);
+void ViewerWindow::addTab(const IndexEntry& entry) {
+    // The tab's view is made when its page starts loading: the first tab should not wait for the
+    // others' pages and views.
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabs_->addTab(holder, QString::fromUtf8(entry.caption));
+    views_.push_back(nullptr);
     loaded_.push_back(false);
-    pending_.emplace_back();
-    tabs_->addTab(view, QString::fromUtf8(entry.caption));
+    pending_.push_back(entry.path);
+}
+
+QWebEngineView* ViewerWindow::makeView(int tab) {
+    auto* view = new QWebEngineView;
+    view->setPage(new ReportPage(profile_, onLink_, view));
+    views_[tab] = view;
+    tabs_->widget(tab)->layout()->addWidget(view);
     connect(view, &QWebEngineView::loadFinished, this, [this, tab](bool ok) {
         if (loaded_[tab]) return;
         loaded_[tab] = true;
         ++loadedCount_;
         emit tabLoaded(tab, ok);
-        if (loadedCount_ == static_cast<int>(views_.size())) emit allTabsLoaded();
+        if (loadedCount_ == tabCount()) emit allTabsLoaded();
     });
+    return view;
+}
+
+void ViewerWindow::startLoad(int tab) {
+    if (tab < 0 || tab >= tabCount() || !pending_[tab]) return;
+    const std::string reportPath = *pending_[tab];
+    pending_[tab].reset();
     QString error;
-    const QString pagePath = files_.preparePage(tab, entry.path, link, error);
+    const QString pagePath = files_.preparePage(tab, reportPath, link_, error);
     if (pagePath.isEmpty()) {
         // The tab says what is wrong; the text comes from paths, so it is escaped.
-        view->setHtml("<html><body><p>" + QString::fromStdString(escapeHtml(error.toStdString())) +
-                      "</p></body></html>");
+        makeView(tab)->setHtml("<html><body><p>" + QString::fromStdString(escapeHtml(error.toStdString())) +
+                               "</p></body></html>");
         // Reported once the caller has had the chance to connect.
         QMetaObject::invokeMethod(this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
         return;
     }
-    pending_.back() = QUrl::fromLocalFile(pagePath);
-}
-
-void ViewerWindow::startLoad(int tab) {
-    if (tab < 0 || tab >= tabCount() || pending_[tab].isEmpty()) return;
-    const QUrl url = pending_[tab];
-    pending_[tab].clear();
-    views_[tab]->load(url);
+    makeView(tab)->load(QUrl::fromLocalFile(pagePath));
 }
 
 int ViewerWindow::tabCount() const { return static_cast<int>(views_.size()); }

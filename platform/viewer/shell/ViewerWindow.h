@@ -4,9 +4,9 @@
 // page's own print. Problems are reported through `failed`; what to do with them (a message box,
 // standard error) is the program's choice.
 #include <QMainWindow>
-#include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +31,8 @@ public:
 
     int tabCount() const;
     QTabWidget* tabs() const { return tabs_; }
+    // The tab's web view; none before its page has started loading (the first tab's at once, the
+    // others' once the first has loaded or when picked).
     QWebEngineView* view(int tab) const;
     bool isLoaded(int tab) const;
 
@@ -48,16 +50,20 @@ private slots:
     void savePdfOfCurrent();
 
 private:
-    void addTab(int tab, const IndexEntry& entry, const std::string& link, const ReportPage::LinkHandler& onLink);
-    // Starts loading a tab's page unless it has been started (or the tab shows an error).
+    void addTab(const IndexEntry& entry);
+    // Prepares a tab's page and starts loading it (or shows why it cannot be read), once.
     void startLoad(int tab);
+    // Makes the web view of a tab, which shows in its place.
+    QWebEngineView* makeView(int tab);
 
     ReportTabFiles files_;
     QWebEngineProfile* profile_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    std::vector<QWebEngineView*> views_;
+    std::vector<QWebEngineView*> views_;  // null until made
+    ReportPage::LinkHandler onLink_;
     std::vector<bool> loaded_;
-    std::vector<QUrl> pending_;  // pages not yet loading
+    std::vector<std::optional<std::string>> pending_;  // report files of the tabs not yet started
+    std::string link_;
     int loadedCount_ = 0;
     std::unique_ptr<QPrinter> printer_;
 };
