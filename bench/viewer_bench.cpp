@@ -1,6 +1,7 @@
 // Google Benchmark cases of the viewer's page transform: a report tab with its header, charts,
-// commented lines and mark-up, and pages of unterminated tags, comment markers and unclosed chart
-// elements (which took quadratic time before the transform became linear).
+// commented lines and mark-up, the chart page of the report (rasi, bhava and sudarshana charts)
+// in each style, and pages of unterminated tags, comment markers and unclosed chart elements
+// (which took quadratic time before the transform became linear).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -26,6 +27,26 @@ std::string reportTab() {
     return page + "</body></html>";
 }
 
+// The report's chart page: the header, then the rasi, bhava and sudarshana charts of one birth
+// whose sign 11 holds four bodies, as the Calculations tab shows them.
+std::string chartPage(const char* style) {
+    static const int signs[12] = {0, 2, 11, 11, 12, 4, 3, 10, 10, 4, 5, 11};
+    std::string page = std::string("<html><head></head><body><div class=\"kxchartdata\" data-style=\"") + style + "\">";
+    for (int b = 1; b <= 11; ++b)
+        page += "<span data-body=\"" + std::to_string(b) + "\" data-short=\"" + (b == 3 ? "Me" : "B" + std::to_string(b)) +
+                "\" data-long=\"" + (b % 3 ? "12:34:56" : "12:34:56?)") + "\"></span>";
+    page += "</div>\r\n";
+    for (const char* kind : {"rasi", "bhava", "sudarshana"}) {
+        page += std::string("<h2>Chart</h2><div class=\"kxchart\" data-kind=\"") + kind + "\">";
+        for (int b = 1; b <= 11; ++b)
+            page += "<span data-body=\"" + std::to_string(b) + "\" data-sign=\"" + std::to_string(signs[b]) + "\"></span>";
+        if (std::string(kind) == "rasi")
+            page += "<div class=\"kxcentre\"><div>Rohini</div><div>7 March 1990</div><div>10:15:00 AM</div></div>";
+        page += "</div>\r\n";
+    }
+    return page + "</body></html>";
+}
+
 std::string repeated(const std::string& piece, size_t bytes) {
     std::string out;
     while (out.size() < bytes) out += piece;
@@ -38,6 +59,14 @@ void BM_ReportTab(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(BM_ReportTab)->Unit(benchmark::kMillisecond);
+
+void BM_ChartPage(benchmark::State& state) {
+    static const char* const kStyles[] = {"csSouthIndian", "csNorthAntique", "csEastIndian", "csSriLankan"};
+    const std::string page = chartPage(kStyles[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(hv::viewer::prepareReportPage(page, {"https://e.invalid/", ""}));
+}
+// South Indian, North Indian, East Indian, Sri Lankan.
+BENCHMARK(BM_ChartPage)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_Unterminated(benchmark::State& state) {
     static const char* const kPieces[] = {"<a", "'#cmtopen", "<div class=\"kxchart\" data-kind=\"rasi\">"};

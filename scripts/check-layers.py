@@ -58,9 +58,9 @@ BELOW = {
     "tools/placegen": ["foundation"],
     "tools/screengrab": [],
     # The test-support library and the benchmarks: nothing of other test folders; no window code,
-    # but for the start-up benchmark, which builds the main program's windows.
+    # but for the start-up benchmarks, which build the main program's windows and the viewer's.
     "tests/support": ["report", "platform/viewer"],
-    "bench": ["report", "tests/support", "app/ui"],
+    "bench": ["report", "tests/support", "app/ui", "platform/viewer/shell"],
     # Tests may include anything.
     "tests": ["*"],
 }

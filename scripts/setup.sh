@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-webengine-dev
   libswe-dev libcurl4-openssl-dev libgif-dev libgeonames-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth poppler-utils locales xdotool
+  xvfb xauth poppler-utils locales xdotool libqpdf-dev
   clang libclang-rt-14-dev
   fonts-noto-core fonts-liberation fonts-dejavu-core
 )

@@ -1,6 +1,5 @@
 #pragma once
-// Plane geometry of the chart drawings: cells are convex polygons, labels go into the largest
-// upright box that fits inside a cell.
+// Plane geometry of the chart drawings: points, polygons, upright boxes and ring sectors.
 #include <vector>
 
 namespace hv::viewer {
@@ -20,9 +19,6 @@ struct Box {
 Point centroid(const Polygon& polygon);
 // True for a point inside or on the edge of a convex or simple polygon (even-odd rule; edges count).
 bool contains(const Polygon& polygon, Point p);
-// The largest upright box, inset by `margin`, centred on `around` and lying inside the convex
-// polygon. When `avoid` is given, the box keeps clear of that point by `margin`.
-Box labelBox(const Polygon& polygon, Point around, double margin, const Point* avoid = nullptr);
 // An annular sector as a polygon: angles in degrees, counted anticlockwise from the positive x
 // axis as the eye sees it (the y axis of the drawing points down).
 Polygon ringSector(Point centre, double innerRadius, double outerRadius, double fromDegrees, double toDegrees);

@@ -37,14 +37,25 @@ const std::array<std::string, kFonts.size()>& lowerNames() {
     return names;
 }
 
+// The first letters of the report fonts' names: a word that starts otherwise names none of them.
+const std::array<bool, 256>& firstLetters() {
+    static const auto first = [] {
+        std::array<bool, 256> f{};
+        for (const std::string& name : lowerNames()) f[static_cast<unsigned char>(name[0])] = true;
+        return f;
+    }();
+    return first;
+}
+
 // Replaces every font name standing as a whole word in a piece of markup or style sheet.
 std::string mapIn(std::string_view text) {
     const std::string lower = lowerAscii(text);
     std::string out;
+    out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
         bool replaced = false;
-        if (i == 0 || !isWordChar(text[i - 1])) {
+        if (firstLetters()[static_cast<unsigned char>(lower[i])] && (i == 0 || !isWordChar(text[i - 1]))) {
             // Longest names first, so that "Arial Unicode MS" wins over "Arial".
             const std::pair<const char*, const char*>* best = nullptr;
             size_t bestLen = 0;

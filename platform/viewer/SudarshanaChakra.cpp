@@ -3,8 +3,9 @@
 namespace hv::viewer {
 
 void SudarshanaChakra::ringRadii(Ring ring, double& inner, double& outer) {
-    inner = kCentreRadius + kRingWidth * static_cast<int>(ring);
-    outer = inner + kRingWidth;
+    static const double radii[4] = {kCentreRadius, 100, 152, 196};
+    inner = radii[static_cast<int>(ring)];
+    outer = radii[static_cast<int>(ring) + 1];
 }
 
 void SudarshanaChakra::houseAngles(int house, double& from, double& to) {
@@ -28,8 +29,9 @@ std::string SudarshanaChakra::render(const ChartModel& model) const {
             cell.house = h;
             cell.sign = signOfHouse(start, h);
             cell.shape = ringSector(centre, inner, outer, from, to);
+            cell.sector = SectorShape{centre, inner, outer, from, to};
             cell.numbered = true;
-            cell.numberAt = polar(centre, outer - 6, (from + to) / 2);
+            cell.numberAt = polar(centre, outer - 7, (from + to) / 2);
             drawing.addCell(cell);
         }
     }

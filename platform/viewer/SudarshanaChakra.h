@@ -8,9 +8,10 @@ namespace hv::viewer {
 
 class SudarshanaChakra : public ChartRenderer {
 public:
-    static constexpr double kSize = 320;
-    static constexpr double kCentreRadius = 44;
-    static constexpr double kRingWidth = 38;
+    // 400 units across, so that each sector holds its bodies at a legible size in print. The inner
+    // ring is the widest: its sectors narrow towards the centre.
+    static constexpr double kSize = 400;
+    static constexpr double kCentreRadius = 30;
     // Inner and outer radius of a ring, and the angles (degrees, anticlockwise from the right) of a
     // house's sector.
     static void ringRadii(Ring ring, double& inner, double& outer);

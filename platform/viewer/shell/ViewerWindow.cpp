@@ -6,16 +6,23 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#include <exception>
+#include <string>
+
+#include "foundation/FileBytes.h"
 #include "platform/viewer/HtmlText.h"
+#include "platform/viewer/PdfPageNumbers.h"
 
 namespace hv::viewer {
 
@@ -55,7 +62,17 @@ ViewerWindow::ViewerWindow(const ViewerIndex& index, const std::string& link, Re
 
     tabs_ = new QTabWidget(this);
     setCentralWidget(tabs_);
-    for (size_t i = 0; i < index.entries.size(); ++i) addTab(static_cast<int>(i), index.entries[i], link, onLink);
+    onLink_ = std::move(onLink);
+    link_ = link;
+    // The first tab's page is prepared and loads alone, so that it shows as soon as the web engine
+    // can draw it; the others follow once it has loaded, or at once when the user picks one.
+    for (const IndexEntry& entry : index.entries) addTab(entry);
+    startLoad(0);
+    connect(tabs_, &QTabWidget::currentChanged, this, &ViewerWindow::startLoad);
+    connect(this, &ViewerWindow::tabLoaded, this, [this](int tab, bool) {
+        if (tab != 0) return;
+        for (int t = 1; t < tabCount(); ++t) startLoad(t);
+    });
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QAction* print = file->addAction(tr("&Print..."), this, &ViewerWindow::printCurrent);
@@ -73,38 +90,53 @@ ViewerWindow::ViewerWindow(const ViewerIndex& index, const std::string& link, Re
 
 ViewerWindow::~ViewerWindow() {
     // The pages must go before their profile.
-    for (QWebEngineView* v : views_) delete v;
+    for (QWebEngineView* v : views_) delete v;  // some may not have been made
     views_.clear();
     delete profile_;
 }
 
-void ViewerWindow::addTab(int tab, const IndexEntry& entry, const std::string& link,
-                          const ReportPage::LinkHandler& onLink) {
-    auto* view = new QWebEngineView;
-    auto* page = new ReportPage(profile_, onLink, view);
-    view->setPage(page);
-    views_.push_back(view);
+void ViewerWindow::addTab(const IndexEntry& entry) {
+    // The tab's view is made when its page starts loading: the first tab should not wait for the
+    // others' pages and views.
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabs_->addTab(holder, QString::fromUtf8(entry.caption));
+    views_.push_back(nullptr);
     loaded_.push_back(false);
-    tabs_->addTab(view, QString::fromUtf8(entry.caption));
+    pending_.push_back(entry.path);
+}
+
+QWebEngineView* ViewerWindow::makeView(int tab) {
+    auto* view = new QWebEngineView;
+    view->setPage(new ReportPage(profile_, onLink_, view));
+    views_[tab] = view;
+    tabs_->widget(tab)->layout()->addWidget(view);
     connect(view, &QWebEngineView::loadFinished, this, [this, tab](bool ok) {
         if (loaded_[tab]) return;
         loaded_[tab] = true;
         ++loadedCount_;
         emit tabLoaded(tab, ok);
-        if (loadedCount_ == static_cast<int>(views_.size())) emit allTabsLoaded();
+        if (loadedCount_ == tabCount()) emit allTabsLoaded();
     });
-    connect(view, &QWebEngineView::pdfPrintingFinished, this, &ViewerWindow::pdfSaved);
+    return view;
+}
+
+void ViewerWindow::startLoad(int tab) {
+    if (tab < 0 || tab >= tabCount() || !pending_[tab]) return;
+    const std::string reportPath = *pending_[tab];
+    pending_[tab].reset();
     QString error;
-    const QString pagePath = files_.preparePage(tab, entry.path, link, error);
+    const QString pagePath = files_.preparePage(tab, reportPath, link_, error);
     if (pagePath.isEmpty()) {
         // The tab says what is wrong; the text comes from paths, so it is escaped.
-        view->setHtml("<html><body><p>" + QString::fromStdString(escapeHtml(error.toStdString())) +
-                      "</p></body></html>");
+        makeView(tab)->setHtml("<html><body><p>" + QString::fromStdString(escapeHtml(error.toStdString())) +
+                               "</p></body></html>");
         // Reported once the caller has had the chance to connect.
         QMetaObject::invokeMethod(this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
         return;
     }
-    view->load(QUrl::fromLocalFile(pagePath));
+    makeView(tab)->load(QUrl::fromLocalFile(pagePath));
 }
 
 int ViewerWindow::tabCount() const { return static_cast<int>(views_.size()); }
@@ -121,7 +153,24 @@ void ViewerWindow::savePdf(int tab, const QString& path) {
         emit pdfSaved(path, false);
         return;
     }
-    v->printToPdf(path, reportPageLayout());
+    // The page's print gives the document; its pages are numbered before it is written, in one
+    // piece, so that a failure leaves no half-written file.
+    QPointer<ViewerWindow> self(this);
+    v->page()->printToPdf(
+        [self, path](const QByteArray& pdf) {
+            if (!self) return;
+            bool ok = false;
+            std::string numbered, error;
+            if (!pdf.isEmpty() && addPageNumbers(pdf.toStdString(), numbered, error)) {
+                try {
+                    hv::files::writeAll(path.toStdString(), numbered);
+                    ok = true;
+                } catch (const std::exception&) {
+                }
+            }
+            emit self->pdfSaved(path, ok);
+        },
+        reportPageLayout());
 }
 
 void ViewerWindow::printCurrent() {

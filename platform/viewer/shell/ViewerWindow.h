@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
     int tabCount() const;
     QTabWidget* tabs() const { return tabs_; }
+    // The tab's web view; none before its page has started loading (the first tab's at once, the
+    // others' once the first has loaded or when picked).
     QWebEngineView* view(int tab) const;
     bool isLoaded(int tab) const;
 
@@ -47,13 +50,20 @@ private slots:
     void savePdfOfCurrent();
 
 private:
-    void addTab(int tab, const IndexEntry& entry, const std::string& link, const ReportPage::LinkHandler& onLink);
+    void addTab(const IndexEntry& entry);
+    // Prepares a tab's page and starts loading it (or shows why it cannot be read), once.
+    void startLoad(int tab);
+    // Makes the web view of a tab, which shows in its place.
+    QWebEngineView* makeView(int tab);
 
     ReportTabFiles files_;
     QWebEngineProfile* profile_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    std::vector<QWebEngineView*> views_;
+    std::vector<QWebEngineView*> views_;  // null until made
+    ReportPage::LinkHandler onLink_;
     std::vector<bool> loaded_;
+    std::vector<std::optional<std::string>> pending_;  // report files of the tabs not yet started
+    std::string link_;
     int loadedCount_ = 0;
     std::unique_ptr<QPrinter> printer_;
 };

@@ -3,7 +3,9 @@
 // the cells stand where the style puts them, and the ascendant is marked in its own cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/viewer/ChartRenderer.h"
 #include "tests/platform/viewer/SvgGeometry.h"
@@ -105,24 +107,104 @@ TEST(ChartRenderers, EveryBodyLandsInTheCellOfItsSignAndTheAscendantIsMarkedTher
     }
 }
 
-TEST(ChartRenderers, LabelsOfACrowdedCellDoNotOverlapAndStayInside) {
-    for (const StyleCase& sc : kStyles) {
-        SCOPED_TRACE(sc.name);
-        ChartModel m;
-        m.style = sc.style;
-        // All eleven bodies in one sign: the worst case of the layout, in the smallest cells too.
-        for (int sign : {1, 2, 5}) {
-            m.bodies.clear();
-            for (int b = 1; b <= 11; ++b) m.bodies.push_back({b, sign, defaultShortName(b), {true, true, false, true}});
-            const SvgChart chart = readSvgChart(renderChartSvg(m));
-            ASSERT_TRUE(chart.wellFormed);
-            ASSERT_EQ(chart.labels.size(), 11u);
-            for (size_t i = 0; i < chart.labels.size(); ++i) {
-                EXPECT_TRUE(contains(chart.cell(sign)->shape, chart.labels[i].at)) << "body " << chart.labels[i].body;
-                for (size_t j = i + 1; j < chart.labels.size(); ++j)
-                    EXPECT_GT(std::hypot(chart.labels[i].at.x - chart.labels[j].at.x,
-                                         chart.labels[i].at.y - chart.labels[j].at.y),
-                              2.0);
+// The smallest text a printed chart may carry: 7 pt, the drawing printed at 0.75 pt a unit.
+constexpr double kMinPrintFont = 7.0 / 0.75;
+
+// A label's box as the eye sees it: the name and its marks at 0.6 of their size a character (the
+// mean of the report fonts' Latin letters), as tall as the font.
+hv::viewer::Box labelBox(const hv::test::SvgLabel& l) {
+    const double name = (hv::viewer::utf8Length(l.text) - hv::viewer::utf8Length(l.marks)) * 0.6 * l.font;
+    const double w = name + hv::viewer::utf8Length(l.marks) * 0.6 * (l.markFont ? l.markFont : l.font);
+    return {l.at.x - w / 2, l.at.y - l.font / 2, w, l.font};
+}
+
+// A sign crowded with eight bodies and the Gulika, and one with all eleven, every body marked:
+// every label at 7 pt or more, one size for a chart (for each ring of the chakra), no two labels
+// touching (a blank between them on a row), each inside its cell or named in the list under the
+// chart, whose cell then shows the key to it.
+TEST(ChartRenderers, ACrowdedSignStaysLegibleInEveryStyle) {
+    struct Style {
+        const char* name;
+        ChartKind kind;
+        ChartStyle style;
+    };
+    const Style styles[] = {{"SouthIndian", ChartKind::Rasi, ChartStyle::SouthIndian},
+                            {"NorthIndian", ChartKind::Rasi, ChartStyle::NorthIndian},
+                            {"EastIndian", ChartKind::Rasi, ChartStyle::EastIndian},
+                            {"SriLankan", ChartKind::Bhava, ChartStyle::SriLankan},
+                            {"Sudarshana", ChartKind::Sudarshana, ChartStyle::SouthIndian}};
+    const std::vector<int> crowds[] = {{1, 2, 3, 4, 5, 6, 7, 8, 11}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+    for (const Style& st : styles) {
+        for (const std::vector<int>& crowd : crowds) {
+            for (int sign = 1; sign <= 12; ++sign) {
+                SCOPED_TRACE(std::string(st.name) + " sign " + std::to_string(sign) + ", " +
+                             std::to_string(crowd.size()) + " bodies");
+                ChartModel m;
+                m.kind = st.kind;
+                m.style = st.style;
+                m.centre = {"Rohini", "7 March 1990", "Port of Spain, Trinidad and Tobago"};
+                // The ascendant in the crowd or elsewhere; the rest of the bodies one sign on.
+                for (int b = 1; b <= 11; ++b) {
+                    const bool crowded = std::find(crowd.begin(), crowd.end(), b) != crowd.end();
+                    m.bodies.push_back({b, crowded ? sign : sign % 12 + 1, defaultShortName(b),
+                                        {b % 2 == 1, b % 3 == 0, false, b == 3}});
+                }
+                if (std::find(crowd.begin(), crowd.end(), kBodyLagna) == crowd.end()) m.bodies[9].sign = (sign + 5) % 12 + 1;
+                const SvgChart chart = readSvgChart(renderChartSvg(m));
+                ASSERT_TRUE(chart.wellFormed) << chart.error;
+                const size_t rings = st.kind == ChartKind::Sudarshana ? 3 : 1;
+                // Each body once per ring: in a cell of its sign or listed under the chart.
+                std::map<std::pair<std::string, int>, int> seen;
+                std::map<std::string, double> ringFont;
+                for (const auto& l : chart.labels) {
+                    ++seen[{l.ring, l.body}];
+                    EXPECT_GE(l.font, kMinPrintFont - 1e-9) << "body " << l.body;
+                    if (!l.marks.empty()) {
+                        EXPECT_GE(l.markFont, kMinPrintFont - 1e-9) << "marks of " << l.body;
+                    }
+                    if (!ringFont.count(l.ring)) ringFont[l.ring] = l.font;
+                    EXPECT_DOUBLE_EQ(l.font, ringFont[l.ring]) << "body " << l.body << " ring " << l.ring;
+                    const auto* cell = chart.cell(l.sign, l.ring);
+                    ASSERT_NE(cell, nullptr);
+                    EXPECT_EQ(l.sign, m.signOf(l.body));
+                    const hv::viewer::Box box = labelBox(l);
+                    for (hv::viewer::Point p : {hv::viewer::Point{box.x, box.y}, {box.x + box.w, box.y},
+                                                {box.x, box.y + box.h}, {box.x + box.w, box.y + box.h}})
+                        EXPECT_TRUE(contains(cell->shape, p)) << "body " << l.body << " sticks out of its cell";
+                }
+                for (const auto& t : chart.listed) {
+                    ++seen[{t.ring, t.body}];
+                    EXPECT_GE(t.font, kMinPrintFont - 1e-9);
+                    EXPECT_GT(t.at.y, chart.height - 20 * static_cast<double>(chart.listed.size()) - 20);
+                    EXPECT_LT(t.at.y, chart.height);
+                    // The cell names the key of its list.
+                    bool keyed = false;
+                    for (const auto& k : chart.keys)
+                        if (k.sign == t.sign && k.ring == t.ring && chart.cell(k.sign, k.ring) &&
+                            contains(chart.cell(k.sign, k.ring)->shape, k.at))
+                            keyed = true;
+                    EXPECT_TRUE(keyed) << "listed body " << t.body << " without a key in its cell";
+                }
+                EXPECT_EQ(seen.size(), 11 * rings);
+                for (const auto& [where, count] : seen) EXPECT_EQ(count, 1) << "body " << where.second;
+                for (const auto& n : chart.numbers) EXPECT_GE(n.font, kMinPrintFont - 1e-9);
+                for (double f : chart.centreFonts) EXPECT_GE(f, kMinPrintFont - 1e-9);
+                // No two labels touch, nor a label and a key in a cell; a blank (a quarter of the size)
+                // stays between two on a row.
+                std::vector<hv::test::SvgLabel> drawn = chart.labels;
+                for (const auto& k : chart.keys) {
+                    const auto* cell = chart.cell(k.sign, k.ring);
+                    if (cell && contains(cell->shape, k.at)) drawn.push_back({0, k.sign, k.ring, k.at, k.font, 0, k.text, ""});
+                }
+                for (size_t i = 0; i < drawn.size(); ++i) {
+                    for (size_t j = i + 1; j < drawn.size(); ++j) {
+                        hv::viewer::Box a = labelBox(drawn[i]), b = labelBox(drawn[j]);
+                        const double blank = 0.25 * a.h;
+                        const bool apart = a.x + a.w + blank <= b.x || b.x + b.w + blank <= a.x ||
+                                           a.y + a.h <= b.y || b.y + b.h <= a.y;
+                        EXPECT_TRUE(apart) << "bodies " << drawn[i].body << " and " << drawn[j].body << " (0 a key)";
+                    }
+                }
             }
         }
     }
@@ -144,13 +226,14 @@ TEST(ChartRenderers, TextFromTheReportIsEscapedInTheDrawing) {
     ChartModel m;
     m.bodies = {{1, 2, "<b>&\"x'", {}}, {10, 2, "La", {}}};
     m.centre = {"Trinidad & Tobago <Port of Spain>", "12-3-1990"};
+    // The long line is wrapped at its blanks.
     const std::string svg = renderChartSvg(m);
     EXPECT_EQ(svg.find("<b>"), std::string::npos);
     const SvgChart chart = readSvgChart(svg);
     ASSERT_TRUE(chart.wellFormed) << chart.error;
     EXPECT_EQ(chart.labelsOf(1)[0]->text, "<b>&\"x'");
-    ASSERT_EQ(chart.centre.size(), 2u);
-    EXPECT_EQ(chart.centre[0], "Trinidad & Tobago <Port of Spain>");
+    ASSERT_EQ(chart.centre.size(), 3u);
+    EXPECT_EQ(chart.centre[0] + " " + chart.centre[1], "Trinidad & Tobago <Port of Spain>");
 }
 
 TEST(ChartRenderers, CentreTextsStandInTheMiddleOfTheFixedSignSquares) {
@@ -158,7 +241,8 @@ TEST(ChartRenderers, CentreTextsStandInTheMiddleOfTheFixedSignSquares) {
         ChartModel m = sampleModel(ChartKind::Rasi, style, 4);
         m.centre = {"Rohini", "7 March 1990", "10:15:00 AM", "Kochi", "Moon 5 Y 3 M 12 D"};
         const SvgChart chart = readSvgChart(renderChartSvg(m));
-        ASSERT_EQ(chart.centre.size(), 5u);
+        // The longest line is wrapped in the East Indian grid's smaller centre.
+        ASSERT_EQ(chart.centre.size(), style == ChartStyle::SouthIndian ? 5u : 6u);
         EXPECT_EQ(chart.centre[3], "Kochi");
     }
 }
@@ -183,12 +267,12 @@ TEST(ChartRenderers, SudarshanaRingsCountFromAscendantMoonAndSun) {
     ASSERT_TRUE(chart.wellFormed) << chart.error;
     ASSERT_EQ(chart.cells.size(), 36u);
     ASSERT_EQ(chart.labels.size(), 33u);
-    const double cx = 160, cy = 160;
+    const double cx = 200, cy = 200;
     const struct {
         const char* ring;
         int startBody;
         double inner, outer;
-    } rings[] = {{"lagna", 10, 44, 82}, {"moon", 1, 82, 120}, {"sun", 2, 120, 158}};
+    } rings[] = {{"lagna", 10, 30, 100}, {"moon", 1, 100, 152}, {"sun", 2, 152, 196}};
     for (const auto& ring : rings) {
         SCOPED_TRACE(ring.ring);
         const int start = model.signOf(ring.startBody);

@@ -77,11 +77,16 @@ TEST(ShippedTemplates, ChartSectionsBecomeDrawingsWithEveryBody) {
     for (size_t i = 0; i < svgs.size(); ++i) {
         const auto chart = hv::test::readSvgChart(svgs[i]);
         ASSERT_TRUE(chart.wellFormed) << chart.error;
-        ASSERT_EQ(chart.labels.size(), expected[i]) << "chart " << i;
+        // A name too long for its cell is listed under the chart.
+        ASSERT_EQ(chart.labels.size() + chart.listed.size(), expected[i]) << "chart " << i;
         for (const auto& l : chart.labels) {
             EXPECT_EQ(l.sign, l.body == 11 ? 12 : l.body);
             EXPECT_EQ(l.text.substr(0, 2), "S-");
             EXPECT_EQ(l.marks, "R") << "body " << l.body;
+        }
+        for (const auto& l : chart.listed) {
+            EXPECT_EQ(l.sign, l.body == 11 ? 12 : l.body);
+            EXPECT_EQ(l.text.substr(0, 2), "S-");
         }
         if (i < 2) {
             // The North Indian house 1 holds the ascendant's sign 10.

@@ -21,9 +21,21 @@ struct SvgCell {
 
 struct SvgLabel {
     int body = 0, sign = 0;
+    std::string ring;
     viewer::Point at;
+    double font = 0, markFont = 0;  // font sizes of the name and of the marks
     std::string text;   // the whole text, marks included
     std::string marks;  // the tspan's text
+};
+
+// A text of the drawing other than a body label: a sign number, a key to the list of bodies under
+// the chart ("*1"), an entry of that list.
+struct SvgText {
+    int body = 0, sign = 0;
+    std::string ring;
+    viewer::Point at;
+    double font = 0;
+    std::string text;
 };
 
 struct SvgChart {
@@ -31,6 +43,11 @@ struct SvgChart {
     std::string error;
     std::vector<SvgCell> cells;
     std::vector<SvgLabel> labels;
+    std::vector<SvgText> keys;     // class kxmore: in a cell and at the start of each list entry
+    std::vector<SvgText> listed;   // class kxlegend: the bodies listed under the chart
+    std::vector<SvgText> numbers;  // class kxsignno
+    std::vector<double> centreFonts;
+    double width = 0, height = 0;
     std::vector<viewer::Polygon> ascendant;
     int ascendantStrokes = 0;
     std::vector<std::string> centre;
@@ -63,10 +80,21 @@ inline viewer::Polygon parsePoints(const QString& text) {
     return shape;
 }
 
+inline SvgText readSvgText(const QXmlStreamAttributes& a) {
+    SvgText t;
+    t.body = a.value("data-body").toInt();
+    t.sign = a.value("data-sign").toInt();
+    t.ring = a.value("data-ring").toString().toStdString();
+    t.at = {a.value("x").toDouble(), a.value("y").toDouble()};
+    t.font = a.value("font-size").toDouble();
+    return t;
+}
+
 inline SvgChart readSvgChart(const std::string& svg) {
     SvgChart chart;
     QXmlStreamReader xml(QString::fromStdString(svg));
     SvgLabel* label = nullptr;
+    SvgText* other = nullptr;
     bool inMark = false, inCentre = false;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -74,7 +102,10 @@ inline SvgChart readSvgChart(const std::string& svg) {
             const auto a = xml.attributes();
             const QString cls = a.value("class").toString();
             const QString name = xml.name().toString();
-            if (name == "polygon" && cls == "kxcell") {
+            if (name == "svg") {
+                chart.width = a.value("width").toDouble();
+                chart.height = a.value("height").toDouble();
+            } else if (name == "polygon" && cls == "kxcell") {
                 SvgCell c;
                 c.sign = a.value("data-sign").toInt();
                 c.house = a.value("data-house").toInt();
@@ -89,16 +120,26 @@ inline SvgChart readSvgChart(const std::string& svg) {
                 SvgLabel l;
                 l.body = a.value("data-body").toInt();
                 l.sign = a.value("data-sign").toInt();
+                l.ring = a.value("data-ring").toString().toStdString();
                 l.at = {a.value("x").toDouble(), a.value("y").toDouble()};
+                l.font = a.value("font-size").toDouble();
                 chart.labels.push_back(l);
                 label = &chart.labels.back();
             } else if (name == "text" && cls == "kxsignno") {
                 ++chart.signNumbers[a.value("data-sign").toInt()];
+                chart.numbers.push_back(readSvgText(a));
+                other = &chart.numbers.back();
+            } else if (name == "text" && (cls == "kxmore" || cls == "kxlegend")) {
+                auto& list = cls == "kxmore" ? chart.keys : chart.listed;
+                list.push_back(readSvgText(a));
+                other = &list.back();
             } else if (name == "text" && cls == "kxcentre") {
                 chart.centre.emplace_back();
+                chart.centreFonts.push_back(a.value("font-size").toDouble());
                 inCentre = true;
             } else if (name == "tspan" && cls == "kxmark") {
                 inMark = true;
+                if (label) label->markFont = a.value("font-size").toDouble();
             }
         } else if (xml.isCharacters()) {
             const std::string t = xml.text().toString().toStdString();
@@ -106,12 +147,14 @@ inline SvgChart readSvgChart(const std::string& svg) {
                 label->text += t;
                 if (inMark) label->marks += t;
             }
+            if (other) other->text += t;
             if (inCentre) chart.centre.back() += t;
         } else if (xml.isEndElement()) {
             const QString name = xml.name().toString();
             if (name == "tspan") inMark = false;
             if (name == "text") {
                 label = nullptr;
+                other = nullptr;
                 inCentre = false;
             }
         }

@@ -119,6 +119,18 @@ TEST(KxviewProgram, SavesTheReportAsPdfWithTheReportsPages) {
     // The chart's centre texts and body names are text in the PDF.
     EXPECT_NE(text.find("Rohini"), std::string::npos);
     EXPECT_NE(text.find("Ma"), std::string::npos);
+    // Each page is numbered at its foot, after the page's own text (pages end with a form feed).
+    size_t from = 0;
+    for (int page = 1; page <= 3; ++page) {
+        const size_t end = text.find('\f', from);
+        ASSERT_NE(end, std::string::npos) << "page " << page;
+        // pdftotext may read the blanks of "1 / 3" as no space.
+        std::string pageText = text.substr(from, end - from);
+        std::erase(pageText, ' ');
+        const std::string number = std::to_string(page) + "/3";
+        EXPECT_NE(pageText.find(number), std::string::npos) << "page " << page << ":\n" << pageText;
+        from = end + 1;
+    }
 }
 
 TEST(KxviewProgram, ASecondTabIsSavedOnRequest) {

@@ -51,11 +51,27 @@ TEST_F(ViewerWindowTest, OneTabPerReportFileWithItsCaption) {
     ASSERT_EQ(window.tabCount(), 2);
     EXPECT_EQ(window.tabs()->tabText(0), "&Print Preview");
     EXPECT_EQ(window.tabs()->tabText(1), "&Calculations");
+    // The first tab's page loads alone; the second's follows once the first has loaded.
+    EXPECT_NE(window.view(0), nullptr);
+    EXPECT_EQ(window.view(1), nullptr);
+    QSignalSpy loaded(&window, &ViewerWindow::tabLoaded);
     QSignalSpy all(&window, &ViewerWindow::allTabsLoaded);
     window.show();
     ASSERT_TRUE(all.wait(60000));
     EXPECT_TRUE(window.isLoaded(0));
     EXPECT_TRUE(window.isLoaded(1));
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded.at(0).at(0).toInt(), 0);
+}
+
+TEST_F(ViewerWindowTest, ATabPickedBeforeTheFirstHasLoadedLoadsAtOnce) {
+    ReportFixture report;
+    ViewerWindow window(fixtureIndex(report), kLink, nullptr);
+    window.tabs()->setCurrentIndex(1);
+    ASSERT_NE(window.view(1), nullptr);
+    QSignalSpy all(&window, &ViewerWindow::allTabsLoaded);
+    window.show();
+    ASSERT_TRUE(all.wait(60000));
 }
 
 TEST_F(ViewerWindowTest, ClickedOffersGoToTheOpenerAndTheReportStays) {
