@@ -46,10 +46,7 @@ SearchPlaceForm::SearchPlaceForm(const std::string& text, PlaceTaker setPlaceDat
     connect(jButton2, &QPushButton::clicked, this, [this] { setVisible(false); });
     connect(tblPlaceList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         highlight(row);
-        if (searchResult != "#####") {
-            myParent(searchResult);
-            setVisible(false);
-        }
+        if (searchResult != "#####") handOver();
     });
     connect(tblPlaceList, &QTableWidget::cellPressed, this, [this](int row, int) { highlight(row); });
     lblMessage->installEventFilter(this);
@@ -142,11 +139,22 @@ void SearchPlaceForm::NavigationForKey(int key) {
 
 void SearchPlaceForm::pick() {
     if (tblPlaceList->currentRow() >= 0 && searchResult.size() > 10) {
-        myParent(searchResult);
-        setVisible(false);
+        handOver();
     } else {
         Messages::showErrorMessage("No Place Selected!");
     }
+}
+
+void SearchPlaceForm::handOver() {
+    // A damaged place line (a zone or coordinate cell too short to read) is shown and the dialog
+    // stays open, so the user can pick another place.
+    try {
+        myParent(searchResult);
+    } catch (const std::exception& e) {
+        Messages::showErrorMessage(e.what());
+        return;
+    }
+    setVisible(false);
 }
 
 void SearchPlaceForm::CheckInternetForPlace(const std::string& text) {

@@ -9,11 +9,13 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <regex>
 
 #include "../../support/Sandbox.h"
 #include "Program.h"
 #include "app/ui/EmailPopUpForm.h"
 #include "app/ui/EntryCommands.h"
+#include "foundation/FileBytes.h"
 #include "foundation/Messages.h"
 #include "report/EngineAstroSource.h"
 
@@ -84,6 +86,17 @@ struct ShippedData {
     ~ShippedData() { paths::setOverride(paths::Folder::Data, ""); }
     bool present = false;
 };
+
+// The text of every report file that a viewer start's index file names ("[index]" first).
+inline std::string reportText(const std::vector<std::string>& viewerArgs) {
+    if (viewerArgs.empty()) return "";
+    const std::string index = files::readAll(viewerArgs[0].substr(1, viewerArgs[0].size() - 2));
+    std::string text;
+    const std::regex file("Filename = \"([^\"]+)\"");
+    for (auto m = std::sregex_iterator(index.begin(), index.end(), file); m != std::sregex_iterator(); ++m)
+        text += files::readAll((*m)[1].str());
+    return text;
+}
 
 class RoadTest : public ::testing::Test {
 protected:

@@ -1,0 +1,192 @@
+// The place road as the program wires it, over the shipped master place files: a place typed in
+// the entry window, Search, a row picked in the dialog, the form filled, Generate and the report's
+// personal details; and the place check's question for a place the database does not hold.
+#include <QMdiArea>
+
+#include "app/tools/SearchPlaceForm.h"
+#include "app/tools/ToolWindows.h"
+#include "foundation/InstallInfo.h"
+#include "tests/app/ui/RoadSupport.h"
+
+namespace hv {
+namespace {
+
+using test::later;
+
+class PlaceRoad : public test::RoadTest {
+protected:
+    void SetUp() override {
+        RoadTest::SetUp();
+        if (IsSkipped()) return;
+        const std::string shipped = std::string(std::getenv("HORAVEL_PROGRAM_DIR")) + "/defaults/DATA/CDATA";
+        if (!std::filesystem::exists(shipped + "/TbK.acd")) GTEST_SKIP() << "the master place files are not built";
+        std::filesystem::create_directories(box.user() + "DATA/CDATA");
+        std::filesystem::copy(shipped, box.user() + "DATA/CDATA",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        ui::installToolWindows(w);  // in place of the fixture's scripted place database
+        InstallInfo::setStoredEmail("");  // no offers prompt
+    }
+
+    ui::SearchPlaceForm* dialog() const {
+        for (QMdiSubWindow* s : w.mdiArea()->subWindowList())
+            if (auto* d = qobject_cast<ui::SearchPlaceForm*>(s); d && d->isVisible()) return d;
+        return nullptr;
+    }
+
+    struct Listed {
+        bool shown = false;
+        std::vector<std::string> rows;  // the row texts, in table order
+        std::string message;
+        bool okEnabled = false;
+    };
+    // What the open dialog lists; then the row of `pick` is taken with the arrow keys and Enter, or
+    // Cancel is pressed when `pick` is empty.
+    Listed inDialog(const std::string& pick) {
+        Listed seen;
+        ui::SearchPlaceForm* d = dialog();
+        if (!d) return seen;
+        seen.shown = true;
+        seen.message = d->lblMessage->text().toStdString();
+        seen.okEnabled = d->jButton1->isEnabled();
+        int at = -1;
+        for (int r = 0; r < d->tblPlaceList->rowCount(); ++r) {
+            d->tblPlaceList->setCurrentCell(r, 0);
+            d->setValue();
+            seen.rows.push_back(d->searchResult);
+            if (d->searchResult == pick) at = r;
+        }
+        d->tblPlaceList->setCurrentCell(0, 0);
+        d->setValue();
+        if (pick.empty() || at < 0) {
+            QTest::mouseClick(d->jButton2, Qt::LeftButton);
+            return seen;
+        }
+        for (int r = 0; r < at; ++r) QTest::keyClick(d->editPlace, Qt::Key_Down);
+        QTest::keyClick(d->editPlace, Qt::Key_Return);
+        return seen;
+    }
+    // Types the place as a user would and clicks Search; the dialog is modal.
+    Listed search(const QString& typed, const std::string& pick) {
+        w.txtPlaceName->clear();
+        QTest::keyClicks(w.txtPlaceName, typed);
+        Listed seen;
+        later([&] { seen = inDialog(pick); });
+        QTest::mouseClick(w.btnSearch, Qt::LeftButton);
+        return seen;
+    }
+    // The Generate picture; the report's text, or "" when no report was made.
+    std::string generate() {
+        const std::size_t before = viewer->recorded().size();
+        QTest::mouseClick(w.jLabel1, Qt::LeftButton);
+        QApplication::processEvents();
+        const auto starts = viewer->recorded();
+        return starts.size() > before ? test::reportText(starts.back()) : std::string();
+    }
+    std::vector<QString> form() const {
+        return {w.txtPlaceName->text(),         w.cmbTimeZone->currentText().left(6), w.cmbLongitudeDegree->currentText(),
+                w.cmbLongitudeMinute->currentText(), w.cmbLongitudeDirection->currentText(),
+                w.cmbLatitudeDegree->currentText(),  w.cmbLatitudeMinute->currentText(),
+                w.cmbLatitudeDirection->currentText()};
+    }
+};
+
+TEST_F(PlaceRoad, APickedPlaceFillsTheFormAndReachesTheReport) {
+    struct Case {
+        const char* typed;
+        std::string pick;                // the row taken
+        std::size_t rows;                // how many the dialog lists
+        std::string message;             // its message label
+        std::vector<QString> form;       // place, zone, longitude, latitude after the pick
+        std::string country, state;
+        std::vector<std::string> report;  // in the report's text
+    };
+    const std::string soundsLike = "Showing Places which sounds like \"cochen\"";
+    const Case cases[] = {
+        {"Kochi", "Kochi#05.30E#076.16E#09.56N#India#Kerala", 2, "",
+         {"Kochi", "05:30E", "076", "16", "East", "09", "56", "North"}, "India", "Kerala",
+         {"Kochi", "76\xC2\xB0" "16'", "9\xC2\xB0" "56'"}},
+        {"Cochin", "Cochin (kochi)#05.30E#076.16E#09.56N#India#Kerala", 1, "",
+         {"Cochin (kochi)", "05:30E", "076", "16", "East", "09", "56", "North"}, "India", "Kerala",
+         {"Cochin (kochi)"}},
+        {"Bombay", "Bombay (mumbai)#05.30E#072.53E#19.04N#India#Maharashtra", 1, "",
+         {"Bombay (mumbai)", "05:30E", "072", "53", "East", "19", "04", "North"}, "India", "Maharashtra",
+         {"Bombay (mumbai)", "72\xC2\xB0" "53'", "19\xC2\xB0" "04'"}},
+        // No name begins with the misspelling: the second pass finds the names that sound like it.
+        {"Cochen", "Cochin (kochi)#05.30E#076.16E#09.56N#India#Kerala", 0, soundsLike,
+         {"Cochin (kochi)", "05:30E", "076", "16", "East", "09", "56", "North"}, "India", "Kerala", {"Cochin (kochi)"}},
+    };
+    for (const Case& k : cases) {
+        fillRavi();
+        const Listed seen = search(QString::fromLatin1(k.typed), k.pick);
+        ASSERT_TRUE(seen.shown) << k.typed;
+        if (k.rows) {
+            EXPECT_EQ(seen.rows.size(), k.rows) << k.typed;
+        }
+        EXPECT_NE(std::find(seen.rows.begin(), seen.rows.end(), k.pick), seen.rows.end()) << k.typed;
+        EXPECT_EQ(seen.message, k.message) << k.typed;
+        EXPECT_EQ(form(), k.form) << k.typed;
+        EXPECT_EQ(w.Country, k.country);
+        EXPECT_EQ(w.State, k.state);
+
+        // The picked place is the database's: Generate asks nothing.
+        sink->clear();
+        const std::string report = generate();
+        EXPECT_TRUE(sink->entries().empty()) << k.typed << ": " << sink->entries().front().text;
+        ASSERT_FALSE(report.empty()) << k.typed;
+        for (const std::string& part : k.report) {
+            EXPECT_NE(report.find(part), std::string::npos) << part;
+        }
+        const std::string record = viewer->recorded().back().at(2);
+        for (const std::string& part : {"<CNTRY>" + k.country + "</CNTRY>", "<STATE>" + k.state + "</STATE>"}) {
+            EXPECT_NE(record.find(part), std::string::npos) << part << " in " << record;
+        }
+    }
+}
+
+TEST_F(PlaceRoad, APlaceTheDatabaseLacksIsAskedAbout) {
+    // Search: one empty row, the first-search message, OK disabled; Cancel keeps the form.
+    fillRavi();
+    const std::vector<QString> before = form();
+    Listed seen = search(QStringLiteral("Xqzvill"), "");
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.rows, std::vector<std::string>{"#####"});
+    EXPECT_EQ(seen.message, "Place not Found. Enter at least the first 3 letters of the place and try again");
+    EXPECT_FALSE(seen.okEnabled);
+    std::vector<QString> after = form();
+    EXPECT_EQ(after[0], QStringLiteral("Xqzvill"));
+    after[0] = before[0];
+    EXPECT_EQ(after, before);
+
+    // Generate asks; Yes opens the search with the typed place and makes no report.
+    const std::string question = "The Place data you entered is not in the Database.\n"
+                                 "Do you want to Search places starting with \"Xqzvill\" in the Database?";
+    sink->clear();
+    sink->queueAnswer(true);
+    later([&] { seen = inDialog(""); });
+    EXPECT_EQ(generate(), "");
+    ASSERT_FALSE(sink->entries().empty());
+    EXPECT_EQ(sink->entries()[0].kind, "question");
+    EXPECT_EQ(sink->entries()[0].text, question);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.rows, std::vector<std::string>{"#####"});
+
+    // No makes the report with the place as typed.
+    sink->clear();
+    sink->queueAnswer(false);
+    const std::string report = generate();
+    ASSERT_EQ(sink->entries().size(), 1u);
+    EXPECT_EQ(sink->entries()[0].text, question);
+    EXPECT_NE(report.find("Xqzvill"), std::string::npos);
+
+    // A known name with other coordinates is the other question.
+    w.txtPlaceName->clear();
+    QTest::keyClicks(w.txtPlaceName, QStringLiteral("Kochi"));  // 76 16 E, 9 58 N: the database has 9 56
+    sink->clear();
+    EXPECT_NE(generate(), "");
+    ASSERT_EQ(sink->entries().size(), 1u);
+    EXPECT_EQ(sink->entries()[0].text, "The Place data you entered does not match with the Database.\n"
+                                        "Do you want to Search places starting with \"Kochi\" in the Database?");
+}
+
+}  // namespace
+}  // namespace hv
