@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fills the real program's entry window under Xvfb as a user would (Ravi, born 9 March 1975 at
-# 7:05 AM in Kochi, 76 16 East, 9 58 North), clicks the Generate picture, skips the offers prompt
-# and saves pictures of the filled form, the prompt and the report in the real viewer.
+# 7:05 AM in Kochi, the place taken from the place search with Enter), clicks the Generate
+# picture, skips the offers prompt and saves pictures of the filled form, the prompt and the
+# report in the real viewer.
 #
 # Usage: scripts/generate-report.sh [OUT_DIR]
 #   OUT_DIR  where form.png, prompt.png, report-1.png ... go (default BUILD_DIR/generate-shots).
@@ -62,11 +63,9 @@ choose 524 265 09
 choose 360 297 07
 choose 412 297 05
 click 464 373; typein "Kochi"
+xdotool key Return; sleep 1  # the place search
+xdotool key Return; sleep 0.5  # its first row, Kochi in Kerala: place, zone and coordinates
 click 760 300  # an empty spot of the panel: the place field's hint, shown below it, goes
-choose 365 405 076
-choose 424 405 16
-choose 365 437 09
-choose 424 437 58
 "$grab" "$out/form.png"
 
 # The Generate picture; the offers prompt comes first on a new installation.

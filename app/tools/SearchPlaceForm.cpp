@@ -1,5 +1,6 @@
 #include "app/tools/SearchPlaceForm.h"
 
+#include <QIcon>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -53,8 +54,9 @@ SearchPlaceForm::SearchPlaceForm(const std::string& text, PlaceTaker setPlaceDat
     editPlace->installEventFilter(this);
 
     setTitle(QStringLiteral("Place Search"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/citydatabase.png")));  // the menu item's picture
     setModal(true);
-    resize(620, 400);
+    resize(660, 400);  // the six columns without a horizontal scroll bar
     clearFormTitle(width(), height());
 }
 

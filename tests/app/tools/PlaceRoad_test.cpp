@@ -3,6 +3,9 @@
 // personal details; and the place check's question for a place the database does not hold.
 #include <QMdiArea>
 
+#include "app/tools/AboutHoravel.h"
+#include "app/tools/CityDatabase.h"
+#include "app/tools/NazhikaConverter.h"
 #include "app/tools/SearchPlaceForm.h"
 #include "app/tools/ToolWindows.h"
 #include "foundation/InstallInfo.h"
@@ -27,10 +30,14 @@ protected:
         InstallInfo::setStoredEmail("");  // no offers prompt
     }
 
-    ui::SearchPlaceForm* dialog() const {
+    template <class T = ui::SearchPlaceForm>
+    T* dialog() const {
         for (QMdiSubWindow* s : w.mdiArea()->subWindowList())
-            if (auto* d = qobject_cast<ui::SearchPlaceForm*>(s); d && d->isVisible()) return d;
+            if (auto* d = qobject_cast<T*>(s); d && d->isVisible()) return d;
         return nullptr;
+    }
+    static QPoint centred(const QWidget* frame) {
+        return InternalFrameBase::centredPosition(QSize(1024, 768), frame->width(), frame->height());
     }
 
     struct Listed {
@@ -46,6 +53,7 @@ protected:
         ui::SearchPlaceForm* d = dialog();
         if (!d) return seen;
         seen.shown = true;
+        EXPECT_EQ(d->pos(), centred(d));
         seen.message = d->lblMessage->text().toStdString();
         seen.okEnabled = d->jButton1->isEnabled();
         int at = -1;
@@ -62,7 +70,20 @@ protected:
             return seen;
         }
         for (int r = 0; r < at; ++r) QTest::keyClick(d->editPlace, Qt::Key_Down);
-        QTest::keyClick(d->editPlace, Qt::Key_Return);
+        // Enter picks on its press; its release reaches the entry window's place field, which the
+        // pick has given the focus, and must not open the search again.
+        QTest::keyPress(d->editPlace, Qt::Key_Return);
+        EXPECT_TRUE(w.txtPlaceName->hasFocus());
+        auto reopened = std::make_shared<bool>(false);
+        later([this, reopened] {
+            if (ui::SearchPlaceForm* again = dialog()) {
+                *reopened = true;
+                QTest::mouseClick(again->jButton2, Qt::LeftButton);
+            }
+        });
+        QTest::keyRelease(w.txtPlaceName, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(*reopened) << pick;
         return seen;
     }
     // Types the place as a user would and clicks Search; the dialog is modal.
@@ -186,6 +207,38 @@ TEST_F(PlaceRoad, APlaceTheDatabaseLacksIsAskedAbout) {
     ASSERT_EQ(sink->entries().size(), 1u);
     EXPECT_EQ(sink->entries()[0].text, "The Place data you entered does not match with the Database.\n"
                                         "Do you want to Search places starting with \"Kochi\" in the Database?");
+}
+
+TEST_F(PlaceRoad, TheMenusOpenThePlaceDatabaseTheConverterAndTheAboutBox) {
+    bool seen[3] = {};
+    later([&] {
+        auto* db = dialog<ui::CityDatabase>();
+        ASSERT_TRUE(db);
+        seen[0] = true;
+        EXPECT_EQ(db->pos(), centred(db));
+        EXPECT_GT(db->tblPlaceList->rowCount(), 100);  // the master places beginning with "a"
+        EXPECT_TRUE(db->tblPlaceList->item(0, 0)->text().startsWith(QStringLiteral(" A")));
+        QTest::mouseClick(db->btnClose, Qt::LeftButton);
+    });
+    w.menuCityData->trigger();
+    EXPECT_TRUE(w.txtName->hasFocus());  // the place database's Close hands the focus back
+    later([&] {
+        auto* c = dialog<ui::NazhikaConverter>();
+        ASSERT_TRUE(c);
+        seen[1] = true;
+        EXPECT_EQ(c->pos(), centred(c));
+        QTest::mouseClick(c->jButtonClose, Qt::LeftButton);
+    });
+    w.menuNazhikaConverter->trigger();
+    later([&] {
+        auto* a = dialog<ui::AboutHoravel>();
+        ASSERT_TRUE(a);
+        seen[2] = true;
+        EXPECT_EQ(a->pos(), centred(a));
+        QTest::mouseClick(a->jButtonOk, Qt::LeftButton);
+    });
+    w.menuAboutHoravel->trigger();
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
 }
 
 }  // namespace

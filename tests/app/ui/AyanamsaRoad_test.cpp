@@ -53,6 +53,7 @@ protected:
             settings::AyanamsaEntryForm* t = frame<settings::AyanamsaEntryForm>();
             ASSERT_TRUE(t);
             seen = true;
+            EXPECT_EQ(t->pos(), InternalFrameBase::centredPosition(QSize(1024, 768), t->width(), t->height()));
             inTable(*t);
         });
         tab.txtAName->click();  // modal
