@@ -41,14 +41,7 @@ if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 user="$work/user/"
 tmp="$work/tmp/"
 mkdir -p "$user" "$tmp"
-HORAVEL_USER_DIR="$user" HORAVEL_TEMP_DIR="$tmp" "$program" NOUPDATE > "$work/program.log" 2>&1 &
-program_pid=$!
-for _ in $(seq 200); do
-  [ -e "$user/fbprompt.log" ] && break
-  kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; echo "The program ended early" >&2; exit 1; }
-  sleep 0.02
-done
-sleep 1.5  # the splash goes
+start_entry_window "$program" "$user" "$tmp" "$work/program.log" NOUPDATE
 
 # The entry window's controls on the 1024 x 768 screen.
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.25; }

@@ -40,6 +40,22 @@ protected:
         return InternalFrameBase::centredPosition(QSize(1024, 768), frame->width(), frame->height());
     }
 
+    // The menu item's window opens centred in front; `check` looks at it and gives the button
+    // that closes it.
+    template <class T>
+    void opensCentred(QAction* item, const std::function<QAbstractButton*(T&)>& check) {
+        bool seen = false;
+        later([&] {
+            T* frame = dialog<T>();
+            ASSERT_TRUE(frame);
+            seen = true;
+            EXPECT_EQ(frame->pos(), centred(frame));
+            QTest::mouseClick(check(*frame), Qt::LeftButton);
+        });
+        item->trigger();  // modal
+        EXPECT_TRUE(seen) << item->text().toStdString();
+    }
+
     struct Listed {
         bool shown = false;
         std::vector<std::string> rows;  // the row texts, in table order
@@ -94,14 +110,6 @@ protected:
         later([&] { seen = inDialog(pick); });
         QTest::mouseClick(w.btnSearch, Qt::LeftButton);
         return seen;
-    }
-    // The Generate picture; the report's text, or "" when no report was made.
-    std::string generate() {
-        const std::size_t before = viewer->recorded().size();
-        QTest::mouseClick(w.jLabel1, Qt::LeftButton);
-        QApplication::processEvents();
-        const auto starts = viewer->recorded();
-        return starts.size() > before ? test::reportText(starts.back()) : std::string();
     }
     std::vector<QString> form() const {
         return {w.txtPlaceName->text(),         w.cmbTimeZone->currentText().left(6), w.cmbLongitudeDegree->currentText(),
@@ -210,35 +218,14 @@ TEST_F(PlaceRoad, APlaceTheDatabaseLacksIsAskedAbout) {
 }
 
 TEST_F(PlaceRoad, TheMenusOpenThePlaceDatabaseTheConverterAndTheAboutBox) {
-    bool seen[3] = {};
-    later([&] {
-        auto* db = dialog<ui::CityDatabase>();
-        ASSERT_TRUE(db);
-        seen[0] = true;
-        EXPECT_EQ(db->pos(), centred(db));
-        EXPECT_GT(db->tblPlaceList->rowCount(), 100);  // the master places beginning with "a"
-        EXPECT_TRUE(db->tblPlaceList->item(0, 0)->text().startsWith(QStringLiteral(" A")));
-        QTest::mouseClick(db->btnClose, Qt::LeftButton);
+    opensCentred<ui::CityDatabase>(w.menuCityData, [](ui::CityDatabase& db) {
+        EXPECT_GT(db.tblPlaceList->rowCount(), 100);  // the master places beginning with "a"
+        EXPECT_TRUE(db.tblPlaceList->item(0, 0)->text().startsWith(QStringLiteral(" A")));
+        return db.btnClose;
     });
-    w.menuCityData->trigger();
     EXPECT_TRUE(w.txtName->hasFocus());  // the place database's Close hands the focus back
-    later([&] {
-        auto* c = dialog<ui::NazhikaConverter>();
-        ASSERT_TRUE(c);
-        seen[1] = true;
-        EXPECT_EQ(c->pos(), centred(c));
-        QTest::mouseClick(c->jButtonClose, Qt::LeftButton);
-    });
-    w.menuNazhikaConverter->trigger();
-    later([&] {
-        auto* a = dialog<ui::AboutHoravel>();
-        ASSERT_TRUE(a);
-        seen[2] = true;
-        EXPECT_EQ(a->pos(), centred(a));
-        QTest::mouseClick(a->jButtonOk, Qt::LeftButton);
-    });
-    w.menuAboutHoravel->trigger();
-    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+    opensCentred<ui::NazhikaConverter>(w.menuNazhikaConverter, [](ui::NazhikaConverter& c) { return c.jButtonClose; });
+    opensCentred<ui::AboutHoravel>(w.menuAboutHoravel, [](ui::AboutHoravel& a) { return a.jButtonOk; });
 }
 
 }  // namespace

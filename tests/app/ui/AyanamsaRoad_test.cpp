@@ -59,13 +59,6 @@ protected:
         tab.txtAName->click();  // modal
         EXPECT_TRUE(seen);
     }
-    std::string generate() {
-        const std::size_t before = viewer->recorded().size();
-        QTest::mouseClick(w.jLabel1, Qt::LeftButton);
-        QApplication::processEvents();
-        const auto starts = viewer->recorded();
-        return starts.size() > before ? test::reportText(starts.back()) : std::string();
-    }
 };
 
 TEST_F(AyanamsaRoad, TheSavedUserAyanamsaIsTheNextReportsAndADeclinedChangeIsNot) {

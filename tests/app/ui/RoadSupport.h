@@ -150,6 +150,15 @@ protected:
             w.CmbHoroscopestyle->addItem(QStringLiteral("Select Horoscope Style"));
         select(w.CmbHoroscopestyle, QStringLiteral("Select Horoscope Style"));
     }
+    // Clicks the Generate picture (no offers prompt expected): the report's text, or "" when no
+    // report was made.
+    std::string generate() {
+        const std::size_t before = viewer->recorded().size();
+        QTest::mouseClick(w.jLabel1, Qt::LeftButton);
+        QApplication::processEvents();
+        const auto starts = viewer->recorded();
+        return starts.size() > before ? reportText(starts.back()) : std::string();
+    }
     // The open offers prompt, if any.
     ui::EmailPopUpForm* prompt() const {
         for (QMdiSubWindow* s : w.mdiArea()->subWindowList())
