@@ -4,6 +4,7 @@
 #include <QMdiArea>
 
 #include "app/tools/AboutHoravel.h"
+#include "app/tools/AddEditCityData.h"
 #include "app/tools/CityDatabase.h"
 #include "app/tools/NazhikaConverter.h"
 #include "app/tools/SearchPlaceForm.h"
@@ -42,8 +43,8 @@ protected:
 
     // The menu item's window opens centred in front; `check` looks at it and gives the button
     // that closes it.
-    template <class T>
-    void opensCentred(QAction* item, const std::function<QAbstractButton*(T&)>& check) {
+    template <class T, class Opener>
+    void opensCentred(Opener* item, const std::function<QAbstractButton*(T&)>& check) {
         bool seen = false;
         later([&] {
             T* frame = dialog<T>();
@@ -52,7 +53,8 @@ protected:
             EXPECT_EQ(frame->pos(), centred(frame));
             QTest::mouseClick(check(*frame), Qt::LeftButton);
         });
-        item->trigger();  // modal
+        if constexpr (std::is_base_of_v<QAbstractButton, Opener>) item->click();  // modal
+        else item->trigger();
         EXPECT_TRUE(seen) << item->text().toStdString();
     }
 
@@ -226,6 +228,22 @@ TEST_F(PlaceRoad, TheMenusOpenThePlaceDatabaseTheConverterAndTheAboutBox) {
     EXPECT_TRUE(w.txtName->hasFocus());  // the place database's Close hands the focus back
     opensCentred<ui::NazhikaConverter>(w.menuNazhikaConverter, [](ui::NazhikaConverter& c) { return c.jButtonClose; });
     opensCentred<ui::AboutHoravel>(w.menuAboutHoravel, [](ui::AboutHoravel& a) { return a.jButtonOk; });
+}
+
+TEST_F(PlaceRoad, APlaceAddedInThePlaceDatabaseIsFoundByTheNextSearch) {
+    opensCentred<ui::CityDatabase>(w.menuCityData, [this](ui::CityDatabase& db) {
+        opensCentred<ui::AddEditCityData>(db.btnAdd, [](ui::AddEditCityData& editor) {
+            QTest::keyClicks(editor.txtPlaceName, QStringLiteral("Testpur"));
+            QTest::keyClicks(editor.txtPlaceCntry, QStringLiteral("India"));
+            QTest::keyClicks(editor.txtPlaceState, QStringLiteral("Kerala"));
+            return editor.btnAdd;
+        });
+        EXPECT_EQ(db.tblPlaceList->item(0, 0)->text(), QStringLiteral(" Testpur**"));
+        return db.btnClose;
+    });
+    const Listed seen = search(QStringLiteral("Testp"), "Testpur#05.00E#000.00E#00.00N#India#Kerala");
+    EXPECT_EQ(seen.rows, std::vector<std::string>{"Testpur#05.00E#000.00E#00.00N#India#Kerala"});
+    EXPECT_EQ(w.State, "Kerala");
 }
 
 }  // namespace
