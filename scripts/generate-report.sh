@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fills the real program's entry window under Xvfb as a user would (Ravi, born 9 March 1975 at
-# 7:05 AM in Kochi, 76 16 East, 9 58 North), clicks the Generate picture, skips the offers prompt
-# and saves pictures of the filled form, the prompt and the report in the real viewer.
+# 7:05 AM in Kochi, the place taken from the place search with Enter), clicks the Generate
+# picture, skips the offers prompt and saves pictures of the filled form, the prompt and the
+# report in the real viewer.
 #
 # Usage: scripts/generate-report.sh [OUT_DIR]
 #   OUT_DIR  where form.png, prompt.png, report-1.png ... go (default BUILD_DIR/generate-shots).
@@ -14,59 +15,9 @@ out=${1:-$BUILD_DIR/generate-shots}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-program=$BUILD_DIR/program/Horavel
-grab=$BUILD_DIR/tools/screengrab/screengrab
-if [ ! -x "$program" ] || [ ! -x "$grab" ]; then
-  if [ -f "$BUILD_DIR/build.ninja" ]; then cmake --build "$BUILD_DIR"; else scripts/setup.sh "$BUILD_DIR"; fi
-fi
-
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-  # The viewer the program started runs in the same display and ends with it.
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source scripts/xvfb.sh
-start_xvfb 1024x768x24 "$work/xvfb.log"
-export QT_QPA_PLATFORM=xcb
-# The viewer's web engine refuses its sandbox as root; only scripts and tests relax it.
-if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
-
-user="$work/user/"
-tmp="$work/tmp/"
-mkdir -p "$user" "$tmp"
-HORAVEL_USER_DIR="$user" HORAVEL_TEMP_DIR="$tmp" "$program" NOUPDATE > "$work/program.log" 2>&1 &
-program_pid=$!
-for _ in $(seq 200); do
-  [ -e "$user/fbprompt.log" ] && break
-  kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; echo "The program ended early" >&2; exit 1; }
-  sleep 0.02
-done
-sleep 1.5  # the splash goes
-
-# The entry window's controls on the 1024 x 768 screen.
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.25; }
-typein() { xdotool type --delay 30 "$1"; sleep 0.1; }
-# A list: opened by a click, the item found by typing its text, taken with Return.
-choose() { click "$1" "$2"; xdotool key Escape; sleep 0.1; typein "$3"; sleep 0.2; }
-
-click 464 201; typein "Ravi"
-choose 367 265 1975
-choose 448 265 March
-choose 524 265 09
-choose 360 297 07
-choose 412 297 05
-click 464 373; typein "Kochi"
-click 760 300  # an empty spot of the panel: the place field's hint, shown below it, goes
-choose 365 405 076
-choose 424 405 16
-choose 365 437 09
-choose 424 437 58
+source scripts/entry-session.sh
+entry_session
+fill_ravi
 "$grab" "$out/form.png"
 
 # The Generate picture; the offers prompt comes first on a new installation.

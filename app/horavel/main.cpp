@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "app/AdThread.h"
+#include "app/tools/ToolWindows.h"
+#include "app/ui/DataEntryForm.h"
 #include "app/ui/ErrorBox.h"
 #include "app/ui/HoravelForm.h"
 #include "app/ui/SplashScreen.h"
@@ -41,7 +43,12 @@ int main(int argc, char** argv) {
         hv::UserFolderSetup::run();
         hv::ui::SplashScreen::noUpdate = hv::ui::SplashScreen::noUpdateArgument(app.arguments().mid(1));
         auto* splash = new hv::ui::SplashScreen(200, [] {
-            return new hv::ui::HoravelForm([] { return std::make_unique<hv::AdThread>(); });
+            auto* frame = new hv::ui::HoravelForm([] { return std::make_unique<hv::AdThread>(); });
+            // The entry window gets the place search and the tool windows as soon as it is shown.
+            QObject::connect(frame, &hv::ui::HoravelForm::entryWindowShown, frame, [frame] {
+                if (frame->df) hv::ui::installToolWindows(*frame->df);
+            });
+            return frame;
         });
         splash->showSplash();
     } catch (const std::exception& e) {

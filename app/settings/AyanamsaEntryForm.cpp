@@ -1,5 +1,6 @@
 #include "app/settings/AyanamsaEntryForm.h"
 
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,6 +50,7 @@ AyanamsaEntryForm::AyanamsaEntryForm(std::function<void(const AyanamsaRow&)> cho
     txtPrecision->setText(QStringLiteral("50"));
     recompute();
     setTitle(QStringLiteral("User Defined Ayanamsa"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/preference.png")));  // the menu item's picture
     setModal(true);
     clearFormTitle(width(), height());
 }

@@ -324,6 +324,7 @@ void PreferencesPanel::chooseAyanamsa() {
     });
     QMdiArea* desktop = preferences_ ? preferences_->mdiArea() : nullptr;
     if (desktop) desktop->addSubWindow(afrm);
+    afrm->clearFormTitle(afrm->width(), afrm->height());  // the pane placed it by its own rule
     afrm->show();
 }
 

@@ -1,5 +1,6 @@
 #include "app/tools/AddEditCityData.h"
 
+#include <QIcon>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,9 +69,10 @@ AddEditCityData::AddEditCityData(LineTaker take, bool edit) : isEdit(edit), myPa
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddActionPerformed(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { setVisible(false); });
     setTitle(QStringLiteral("Add City Data"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/citydatabase.png")));  // the menu item's picture
     txtPlaceName->setEnabled(!edit);
     setModal(true);
-    resize(420, 290);
+    resize(420, sizeHint().height());  // no empty band below the buttons
     clearFormTitle(width(), height());
 }
 

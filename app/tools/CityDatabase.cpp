@@ -1,5 +1,6 @@
 #include "app/tools/CityDatabase.h"
 
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -53,6 +54,7 @@ CityDatabase::CityDatabase(const std::string& search, PlaceFiles files, std::fun
     });
     edtPlace->installEventFilter(this);
     setTitle(QStringLiteral("City Database"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/citydatabase.png")));  // the menu item's picture
     loadData(search);
     setModal(true);
     resize(660, 420);

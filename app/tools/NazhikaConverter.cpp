@@ -1,5 +1,6 @@
 #include "app/tools/NazhikaConverter.h"
 
+#include <QIcon>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -79,6 +80,7 @@ NazhikaConverter::NazhikaConverter() {
     }
     connect(jButtonClose, &QPushButton::clicked, this, [this] { dispose(); });
     setTitle(QStringLiteral("Nazhika Converter"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/nazhikaconverter.png")));  // the menu item's picture
     NazhikaToHourConverter();
     setModal(true);
     resize(330, 330);

@@ -19,6 +19,7 @@ void PlaceSearchLookup::openSearch(const std::string& query) {
     if (dialog_) dialog_->dispose();
     dialog_ = new SearchPlaceForm(query, take_, files_);
     if (QMdiArea* area = area_ ? area_() : nullptr) area->addSubWindow(dialog_);
+    dialog_->clearFormTitle(dialog_->width(), dialog_->height());  // the pane placed it by its own rule
     dialog_->raise();
     dialog_->show();
 }

@@ -17,6 +17,8 @@ QTableWidget* makePlaceTable() {
     table->verticalHeader()->setDefaultSectionSize(20);
     table->setFont(QFont(QStringLiteral("Arial"), 9));
     table->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid white; }"));
+    // The last column fills what is left, down to a narrow one: no horizontal scroll bar.
+    table->horizontalHeader()->setDefaultSectionSize(60);
     table->horizontalHeader()->setStretchLastSection(true);
     // Fixed widths: measuring every row of a long list would cost more than the search itself.
     const int widths[] = {170, 70, 82, 72, 130};

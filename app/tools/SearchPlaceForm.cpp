@@ -1,5 +1,6 @@
 #include "app/tools/SearchPlaceForm.h"
 
+#include <QIcon>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -46,18 +47,16 @@ SearchPlaceForm::SearchPlaceForm(const std::string& text, PlaceTaker setPlaceDat
     connect(jButton2, &QPushButton::clicked, this, [this] { setVisible(false); });
     connect(tblPlaceList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         highlight(row);
-        if (searchResult != "#####") {
-            myParent(searchResult);
-            setVisible(false);
-        }
+        if (searchResult != "#####") handOver();
     });
     connect(tblPlaceList, &QTableWidget::cellPressed, this, [this](int row, int) { highlight(row); });
     lblMessage->installEventFilter(this);
     editPlace->installEventFilter(this);
 
     setTitle(QStringLiteral("Place Search"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/citydatabase.png")));  // the menu item's picture
     setModal(true);
-    resize(620, 400);
+    resize(660, 400);  // the six columns without a horizontal scroll bar
     clearFormTitle(width(), height());
 }
 
@@ -142,11 +141,22 @@ void SearchPlaceForm::NavigationForKey(int key) {
 
 void SearchPlaceForm::pick() {
     if (tblPlaceList->currentRow() >= 0 && searchResult.size() > 10) {
-        myParent(searchResult);
-        setVisible(false);
+        handOver();
     } else {
         Messages::showErrorMessage("No Place Selected!");
     }
+}
+
+void SearchPlaceForm::handOver() {
+    // A damaged place line (a zone or coordinate cell too short to read) is shown and the dialog
+    // stays open, so the user can pick another place.
+    try {
+        myParent(searchResult);
+    } catch (const std::exception& e) {
+        Messages::showErrorMessage(e.what());
+        return;
+    }
+    setVisible(false);
 }
 
 void SearchPlaceForm::CheckInternetForPlace(const std::string& text) {

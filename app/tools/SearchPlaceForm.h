@@ -52,6 +52,8 @@ protected:
 
 private:
     void highlight(int row);
+    // Hands searchResult to the owner and hides; a row the owner cannot read is shown as an error.
+    void handOver();
     void setRows(const std::vector<PlaceHit>& rows);
     PlaceTaker myParent;
     PlaceFiles files_;

@@ -135,8 +135,17 @@ void DataEntryForm::registerHandlers() {
         for (char32_t c : e.text)
             if (!isValidTextFieldKey(c)) e.consume = true;
     });
-    handlers.set("txtPlaceNameKeyReleased", [this](HandlerEvent& e) {
-        if (e.key == Qt::Key_Return || e.key == Qt::Key_Enter) handlers.run("btnSearchActionPerformed");
+    // Enter opens the place search only when it was pressed in the field too: the Enter that picks
+    // a place in the search dialog is released here, once the pick has given the field the focus.
+    auto enterPressed = std::make_shared<bool>(false);
+    handlers.set("txtPlaceNameKeyPressed", [enterPressed](HandlerEvent& e) {
+        *enterPressed = e.key == Qt::Key_Return || e.key == Qt::Key_Enter;
+    });
+    handlers.set("txtPlaceNameKeyReleased", [this, enterPressed](HandlerEvent& e) {
+        if ((e.key == Qt::Key_Return || e.key == Qt::Key_Enter) && *enterPressed) {
+            *enterPressed = false;
+            handlers.run("btnSearchActionPerformed");
+        }
     });
     handlers.set("jLabel1MouseReleased", [this] { handlers.run("btnGenerateActionPerformed"); });
     handlers.set("jMenuItem13ActionPerformed", [this] { exitProgram(0); });

@@ -34,8 +34,7 @@ void selectItem(QComboBox* box, const std::string& item) {
 }  // namespace
 
 EntryCommands::EntryCommands(DataEntryForm& window)
-    : chooser(FileChooser::dialogs()), places(std::make_shared<TypedPlaceLookup>()),
-      launcher(ViewerLauncher::detached()), w(window) {
+    : chooser(FileChooser::dialogs()), launcher(ViewerLauncher::detached()), w(window) {
     registerHandlers();
     // A place typed over a taken one is no longer that place: its country and state go with it.
     connect(w.txtPlaceName, &QLineEdit::textEdited, this, [this] {
@@ -110,6 +109,7 @@ bool EntryCommands::validateForm() {
 
 bool EntryCommands::placeDataExists() {
     try {
+        if (!places) throw MissingObjectError("The entry window has no place database");
         const int found = places->placeExistsInDb(GenerateRequest::typedPlace(w.snapshot()));
         if (found == 1) return true;
         if (found == -1) {
@@ -216,7 +216,10 @@ void EntryCommands::saveReportData(bool saveAs) {
 
 // ---- The place ------------------------------------------------------------------------------------
 
-void EntryCommands::openSearch(const std::string& text) { places->openSearch(text); }
+void EntryCommands::openSearch(const std::string& text) {
+    if (!places) throw MissingObjectError("The entry window has no place database");
+    places->openSearch(text);
+}
 
 void EntryCommands::btnSearchActionPerformed() {
     searchPlace = w.txtPlaceName->text().toStdString();

@@ -55,7 +55,8 @@ public:
 
     void jMenuItemTermsConditionActionPerformed();
 
-    // Replaceable parts: the file dialogs, the place database, the viewer's start.
+    // Replaceable parts: the file dialogs, the place database (none until the program installs
+    // its place search), the viewer's start.
     std::unique_ptr<FileChooser> chooser;
     std::shared_ptr<PlaceLookup> places;
     std::shared_ptr<ViewerLauncher> launcher;

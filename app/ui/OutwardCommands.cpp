@@ -78,7 +78,8 @@ InternalFrameBase* OutwardCommands::openToolWindow(const std::string& name) {
     open_[name] = frame;
     if (QMdiArea* area = w.mdiArea()) area->addSubWindow(frame);
     frame->raise();  // directly in front of the entry window, the front-most frame
-    if (name != "about") w.clearFormTitle(static_cast<QWidget*>(frame));
+    // Centred (the about box by its own rule, which is the same); the pane placed it by its own.
+    w.clearFormTitle(static_cast<QWidget*>(frame));
     frame->show();
     return frame;
 }

@@ -25,8 +25,8 @@ public:
     using Maker = std::function<InternalFrameBase*()>;
     void setToolWindow(const std::string& name, Maker make);
     // Disposes of the window last opened under the name, makes a new one, puts it in the desktop
-    // pane in front of the entry window, centres it (the about box excepted) and shows it; a modal
-    // window returns when hidden. None when no maker is plugged in.
+    // pane in front of the entry window, centres it and shows it; a modal window returns when
+    // hidden. None when no maker is plugged in.
     InternalFrameBase* openToolWindow(const std::string& name);
 
     // ---- Commands -------------------------------------------------------------------------------

@@ -66,9 +66,12 @@ TEST_F(PlaceHandOver, SearchOpensForAnyTextAndRefusesABlankOne) {
     EXPECT_EQ(c.searchPlace, "K");
 }
 
-TEST_F(PlaceHandOver, TheProgramTakesEveryTypedPlaceUntilThePlaceDatabaseIsThere) {
-    TypedPlaceLookup typed;
-    EXPECT_EQ(typed.placeExistsInDb({"Nowhere", "05:30E", "076.16E", "09.58N"}), 1);
+TEST_F(PlaceHandOver, WithoutAPlaceDatabaseSearchAndGenerateReportIt) {
+    c.places = nullptr;
+    fillRavi();
+    QTest::mouseClick(w.btnSearch, Qt::LeftButton);
+    EXPECT_FALSE(c.placeDataExists());
+    EXPECT_EQ(sink->criticals(), std::vector<std::string>(2, "The entry window has no place database"));
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <regex>
 
 #include "../../support/Sandbox.h"
 #include "Program.h"
 #include "app/ui/EmailPopUpForm.h"
 #include "app/ui/EntryCommands.h"
+#include "foundation/FileBytes.h"
 #include "foundation/Messages.h"
 #include "report/EngineAstroSource.h"
 
@@ -85,6 +87,17 @@ struct ShippedData {
     bool present = false;
 };
 
+// The text of every report file that a viewer start's index file names ("[index]" first).
+inline std::string reportText(const std::vector<std::string>& viewerArgs) {
+    if (viewerArgs.empty()) return "";
+    const std::string index = files::readAll(viewerArgs[0].substr(1, viewerArgs[0].size() - 2));
+    std::string text;
+    const std::regex file("Filename = \"([^\"]+)\"");
+    for (auto m = std::sregex_iterator(index.begin(), index.end(), file); m != std::sregex_iterator(); ++m)
+        text += files::readAll((*m)[1].str());
+    return text;
+}
+
 class RoadTest : public ::testing::Test {
 protected:
     Sandbox box;
@@ -136,6 +149,15 @@ protected:
         if (w.CmbHoroscopestyle->findText(QStringLiteral("Select Horoscope Style")) < 0)
             w.CmbHoroscopestyle->addItem(QStringLiteral("Select Horoscope Style"));
         select(w.CmbHoroscopestyle, QStringLiteral("Select Horoscope Style"));
+    }
+    // Clicks the Generate picture (no offers prompt expected): the report's text, or "" when no
+    // report was made.
+    std::string generate() {
+        const std::size_t before = viewer->recorded().size();
+        QTest::mouseClick(w.jLabel1, Qt::LeftButton);
+        QApplication::processEvents();
+        const auto starts = viewer->recorded();
+        return starts.size() > before ? reportText(starts.back()) : std::string();
     }
     // The open offers prompt, if any.
     ui::EmailPopUpForm* prompt() const {

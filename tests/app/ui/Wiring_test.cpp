@@ -143,8 +143,12 @@ TEST_F(Wiring, EnterInThePlaceFieldRunsSearchOtherKeysDoNot) {
     }
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         seen.clear();
-        QTest::keyRelease(w.txtPlaceName, key);
+        QTest::keyClick(w.txtPlaceName, key);
         EXPECT_TRUE(saw("btnSearchActionPerformed")) << key;
+        // A release whose press went elsewhere (the search dialog's pick) runs nothing.
+        seen.clear();
+        QTest::keyRelease(w.txtPlaceName, key);
+        EXPECT_FALSE(saw("btnSearchActionPerformed")) << key;
     }
     // The Generate picture runs the Generate command.
     seen.clear();
