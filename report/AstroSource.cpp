@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include "foundation/Errors.h"
-
 namespace hv {
 
 namespace {
@@ -13,12 +11,6 @@ AstroSourceFactory& factorySlot() {
     return factory;
 }
 }  // namespace
-
-double BalaRow::getBalaOf(int body) const {
-    if (body < 0 || body >= static_cast<int>(bala.size()))
-        throw IndexError("Index " + std::to_string(body) + " out of bounds for length " + std::to_string(bala.size()));
-    return bala[body];
-}
 
 void setDefaultAstroSourceFactory(AstroSourceFactory factory) {
     std::lock_guard lock(factoryMutex);

@@ -1,15 +1,16 @@
 #pragma once
 // The computation of a report over the engine facade: the chart of one request, computed when the
-// adapter is made, and the calculators the report sections ask for.
+// adapter is made, and the engine's own calculators, which the report sections ask for.
 //
 //   installEngineAstroSource();   // at start: new report facades build their chart this way
 //
 // The report asks the same questions many times (a section reads the panchanga or the war
 // strengths once per row). The answers are functions of the birth record alone, so the
-// panchanga, the day timings, the war strengths and the yoga check are computed once per adapter
-// and every call hands out a new object over them; the dasa walker, which has a cursor, is a new
-// tree each time. The day timings and the Jaimini points read the adapter's chart, so they must
-// not outlive the adapter. One adapter serves one report on one thread.
+// panchanga, the day timings, the war strengths and the yoga check are computed once per adapter:
+// every call hands out a copy of the panchanga or the day timings and the one yoga check; the
+// dasa walker, which has a cursor, is a new tree each time. The day timings and the Jaimini
+// points read the adapter's chart, so they must not outlive the adapter. One adapter serves one
+// report on one thread.
 #include <memory>
 #include <optional>
 
@@ -31,22 +32,22 @@ public:
     std::unique_ptr<IDasaNode> Dasa() override;
     TkxHouse HouseOf(int house) override;
     std::unique_ptr<IJaiminiUtil> JaiminiUtil() override;
-    std::vector<double> NirayanaLongitudes() override;
+    LongitudeArray NirayanaLongitudes() override;
     TkxPersonalData PersonalData() override;
     TkxPlanet PlanetOf(int body) override;
-    std::vector<double> SayanaLongitudes() override;
+    LongitudeArray SayanaLongitudes() override;
     TkxSettings Settings() override;
-    ShadBalaRows ShadBala() override;
-    std::unique_ptr<IYoga> Yoga() override;
+    TkxBala YudhaBala() override;
+    std::shared_ptr<IYoga> Yoga() override;
     std::unique_ptr<IYogaComposer> YogaComposer() override;
 
     TAstroEngine& engine() { return *engine_; }
 
 private:
     std::unique_ptr<TAstroEngine> engine_;
-    std::shared_ptr<TAstroTime> time_;
-    std::shared_ptr<TAstroDay> day_;
-    std::optional<ShadBalaRows> strength_;
+    std::unique_ptr<TAstroTime> time_;
+    std::unique_ptr<TAstroDay> day_;
+    std::optional<TkxBala> war_;
     std::shared_ptr<TkxYoga> yoga_;
 };
 

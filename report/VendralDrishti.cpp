@@ -83,10 +83,10 @@ Vendral::Rows Vendral::GrahaYuddha() {
         const std::string key = "[GRAH_" + name[p] + "GrahaYuddhaResult]";
         const std::string planet = "#&" + indexedKey("rPlanet[", p);
         // A fresh shadbala for each question: above 0 a war won, below 0 a war lost.
-        if (engine().ShadBala().YudhaBala.getBalaOf(p) > 0) {
+        if (engine().YudhaBala().getBalaOf(p) > 0) {
             anyWar = true;
             rows.push_back(sectionRow(key, "ME", "rPlanetWins", "", planet));
-        } else if (engine().ShadBala().YudhaBala.getBalaOf(p) < 0) {
+        } else if (engine().YudhaBala().getBalaOf(p) < 0) {
             anyWar = true;
             rows.push_back(sectionRow(key, "ME", "rPlanetLoses", "", planet));
         } else {

@@ -103,9 +103,9 @@ Vendral::Rows Vendral::AnalysisSummary() {
              p.IsExalted() ? "rExalted" : p.IsDebilitated() ? "rDebilitated" : "rBlank");
         fill(rows[at++], key + "Combustion]", "RC", p.IsCombust() ? "rCombust" : "rBlank");
         // A planetary war won shows above 0, one lost below 0.
-        const std::string war = engine().ShadBala().YudhaBala.getBalaOf(b) > 0   ? "rWinner"
-                                : engine().ShadBala().YudhaBala.getBalaOf(b) < 0 ? "rLoser"
-                                                                                  : "rBlank";
+        const std::string war = engine().YudhaBala().getBalaOf(b) > 0   ? "rWinner"
+                                : engine().YudhaBala().getBalaOf(b) < 0 ? "rLoser"
+                                                                        : "rBlank";
         fill(rows[at++], key + "GrahaYuddh]", "RC", war);
         fill(rows[at++], key + "Retrograde]", "RC", p.IsRetrograde() ? "rRetrograde" : "rBlank");
         fill(rows[at++], key + "BaladiAvastha]", "RC", tableAt(kAvasthaKey, p.Avastha()));

@@ -9,7 +9,7 @@ namespace hv {
 
 Vendral::Rows Vendral::Yogas() {
     Rows rows{sectionRow("[YOGA_YogaCaption]", "RC", "rSpcCombPlanets")};
-    const YogaFindings found = engine().Yoga()->CheckAllYogas();
+    const TkxChkAllYogaResult found = engine().Yoga()->CheckAllYogas();
     rows.push_back(sectionRow("[YOGA_YogaDescription]", "DT", "YOGINTRO", "JOYOGS.FAT"));
     rows.push_back(sectionRow("[YOGA_YogaContent]", "RC", "rNoYogas", "", "", "CL_BLUE"));
     // With no yoga present the "no yogas" line stays whatever the composer would make of the

@@ -8,6 +8,7 @@
 // chain starts from the top again.
 #include <array>
 
+#include "astro/engine/CalculatorInterfaces.h"
 #include "astro/engine/TkxDasa.h"
 #include "foundation/Calendar.h"
 
@@ -15,7 +16,7 @@ namespace hv {
 
 class TkxJCore;
 
-class DasaNode {
+class DasaNode final : public IDasaNode {
 public:
     static constexpr int kMaxLevel = 6;
 
@@ -34,10 +35,10 @@ public:
     // Lord of the major period (of the nine from birth) that holds the date; 0 when none does.
     int GetDasaLordByDate(const Calendar& date);
     // The period selected since the last rewind, then rewinds to the birth dasa.
-    TkxDasa getTimeDuration();
+    TkxDasa getTimeDuration() override;
     // One level down: the n-th period (from 1) of that level inside the current selection.
     // InvalidArgumentError for n below 1 or a level beyond the sixth; the cursor stays as it was.
-    DasaNode& subDasa(int n);
+    DasaNode& subDasa(int n) override;
 
     // The lord that follows each lord (body 1-9; index 0 empty).
     static constexpr std::array<int, 10> DasaSequence{0, 5, 1, 9, 2, 8, 7, 3, 6, 4};

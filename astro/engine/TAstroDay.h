@@ -8,6 +8,7 @@
 //
 // Everything is computed on construction and by setJCore. The chart is the caller's and is only
 // read; it must outlive the object.
+#include "astro/engine/CalculatorInterfaces.h"
 #include "astro/engine/TAstroPeriod.h"
 #include "foundation/Calendar.h"
 #include "foundation/ValueRecords.h"
@@ -16,7 +17,7 @@ namespace hv {
 
 class TkxJCore;
 
-class TAstroDay {
+class TAstroDay final : public IAstroDay {
 public:
     explicit TAstroDay(const TkxJCore& chart);
 
@@ -24,22 +25,22 @@ public:
     // Mode 1: nazhikas (x) and vinazhikas (y) from the last sunrise (flag z 0), from sunset (1)
     // or, for a time before sunrise, from the previous day's sunset (-1). Any other mode: the day
     // length (flag 2). The previous day is computed on a chart of its own.
-    XYZ NazhikaVinazhika(const Calendar& time, int mode) const;
+    XYZ NazhikaVinazhika(const Calendar& time, int mode) const override;
     const TAstroPeriod& abhijithMuhurtha() const { return abhijithMuhurtha_; }
-    int astroDay() const { return astroDay_; }  // 1 Sunday .. 7 Saturday
+    int astroDay() const override { return astroDay_; }  // 1 Sunday .. 7 Saturday
     double dayDuration() const { return dayDuration_; }  // hours
-    HMS dayDurationHMS() const { return getHMS(dayDuration_); }
+    HMS dayDurationHMS() const override { return getHMS(dayDuration_); }
     const TAstroPeriod& gulikaKalam() const { return gulikaKalam_; }
-    bool isAfterMidnightBeforeSunrise() const { return afterMidnightBeforeSunrise_; }
+    bool isAfterMidnightBeforeSunrise() const override { return afterMidnightBeforeSunrise_; }
     double nightDuration() const { return nightDuration_; }
     HMS nightDurationHMS() const { return getHMS(nightDuration_); }
     const TAstroPeriod& rahuKalam() const { return rahuKalam_; }
     // Stores the chart and recomputes everything.
     void setJCore(const TkxJCore& chart);
-    const Calendar& sunRiseTime() const { return sunRiseTime_; }
-    const Calendar& sunSetTime() const { return sunSetTime_; }
+    const Calendar& sunRiseTime() const override { return sunRiseTime_; }
+    const Calendar& sunSetTime() const override { return sunSetTime_; }
     const TAstroPeriod& yamakantaKalam() const { return yamakantaKalam_; }
-    int kalidinaSankhya() const { return kalidinaSankhya_; }
+    int kalidinaSankhya() const override { return kalidinaSankhya_; }
 
     // The rules of the day, on decimal clock hours and the birth calendar `day`:
     // a copy of day with hour = trunc(x), minute and second from the fraction, by truncation;

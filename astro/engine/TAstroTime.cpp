@@ -55,10 +55,7 @@ const std::array<std::array<int, 4>, 15> kDagdha{{{0, 0, 0, 0},
 }  // namespace
 
 TAstroTime::TAstroTime() = default;
-TAstroTime::TAstroTime(const TkxJCore& chart) : Jcore(std::make_unique<TkxJCore>(chart.getInput())) {}
-TAstroTime::~TAstroTime() = default;
-TAstroTime::TAstroTime(TAstroTime&&) noexcept = default;
-TAstroTime& TAstroTime::operator=(TAstroTime&&) noexcept = default;
+TAstroTime::TAstroTime(const TkxJCore& chart) : Jcore(std::make_shared<TkxJCore>(chart.getInput())) {}
 
 TkxJCore& TAstroTime::chart() {
     if (!Jcore) throw MissingObjectError("The panchanga has no chart");

@@ -7,10 +7,12 @@
 //   TAstroTime t(chart);   t.Tithi();   t.GetStarChangeTime();
 //
 // It works on its own chart, recomputed from a copy of the given chart's input, so the caller's
-// chart and its house numbers are never changed.
+// chart and its house numbers are never changed. Copies share that chart, whose houses each
+// question counts from the lagna again, so copies answer alike; keep them on one thread.
 #include <memory>
 #include <vector>
 
+#include "astro/engine/CalculatorInterfaces.h"
 #include "foundation/Calendar.h"
 #include "foundation/ValueRecords.h"
 
@@ -18,7 +20,7 @@ namespace hv {
 
 class TkxJCore;
 
-class TAstroTime {
+class TAstroTime final : public IAstroTime {
 public:
     // Property codes of the change-time search.
     static constexpr int aT_Star = 1;
@@ -29,20 +31,17 @@ public:
     // No chart: only the codes; every question raises MissingObjectError.
     TAstroTime();
     explicit TAstroTime(const TkxJCore& chart);
-    ~TAstroTime();
-    TAstroTime(TAstroTime&&) noexcept;
-    TAstroTime& operator=(TAstroTime&&) noexcept;
 
-    int Angadithyan();  // 1-5
+    int Angadithyan() override;  // 1-5
     // The current moment in the default zone; the chart is not consulted.
     Calendar CalendarTime() const;
     // The burnt signs of the tithi in four places, the rest 0.
-    std::vector<int> DagdhaRasis();
-    int DasaLord();         // lord of the birth dasa, body 1-9
+    std::vector<int> DagdhaRasis() override;
+    int DasaLord() override;         // lord of the birth dasa, body 1-9
     double Dasabalance();   // years of the birth dasa left at birth (the Moon's star view)
     // Years, months and days of the birth dasa left at birth (dasa-table balance; a 360-day
     // dasa year scales it by 365.25 / 360).
-    XYZ DasabalanceInYearMonthDays();
+    XYZ DasabalanceInYearMonthDays() override;
     Calendar GetKaranaChangeTime();
     // The moment (minute resolution, the birth seconds carried) at which the property of the
     // birth moment changes: an estimate from the speed over the first hour, and when that is
@@ -54,12 +53,12 @@ public:
     Calendar GetTithiChangeTime();
     // Sunrise <= birth hour <= sunset, in decimal clock hours.
     bool IsDayTime();
-    int Karana();      // 1-30 first halves of tithis 1-30, 31-60 their second halves
-    int NithyaYoga();  // 1-27
+    int Karana() override;      // 1-30 first halves of tithis 1-30, 31-60 their second halves
+    int NithyaYoga() override;  // 1-27
     int Paksha();      // 1 bright half, 2 dark half, 3 full or new moon
-    int Rasi();        // the Moon's sign
-    int Star();        // the birth star
-    int Tithi();       // 1-30
+    int Rasi() override;        // the Moon's sign
+    int Star() override;        // the birth star
+    int Tithi() override;       // 1-30
 
 private:
     TkxJCore& chart();
@@ -71,7 +70,7 @@ private:
     static double KaranaLongitude(double a, double b);
     static double NithyaYogaLongitude(double a, double b);
 
-    std::unique_ptr<TkxJCore> Jcore;
+    std::shared_ptr<TkxJCore> Jcore;
 };
 
 }  // namespace hv

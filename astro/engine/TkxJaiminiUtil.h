@@ -10,36 +10,36 @@
 #include <array>
 #include <optional>
 
+#include "astro/engine/CalculatorInterfaces.h"
 #include "astro/engine/TkxYogi.h"
 
 namespace hv {
 
 class TkxJCore;
 
-class TkxJaiminiUtil {
+class TkxJaiminiUtil final : public IJaiminiUtil {
 public:
     using Karakas = std::array<int, 8>;  // slots 1-7 in karaka order; slot 0 stays 0
-    using Padas = std::array<int, 13>;   // slot h: the arudha sign of house h; slot 0 is 0
 
     explicit TkxJaiminiUtil(TkxJCore& chart);
 
     // The six yogi getters read the record of the last FindYogi; before it they raise
     // MissingObjectError.
-    int AvayogiPlanet() const;
-    int AvayogiStar() const;
-    int DuplicateYogi() const;
+    int AvayogiPlanet() const override;
+    int AvayogiStar() const override;
+    int DuplicateYogi() const override;
     // Computes a new yogi record, keeps it and returns it.
     TkxYogi FindYogi();
     // Fills the karaka list and returns the list itself.
     const Karakas& JaiminiKaraka();
-    Padas JaiminiPada();
-    int YogiPlanet() const;
-    double YogiPoint() const;  // degrees
-    int YogiStar() const;
-    int amatyaKaraka() const { return resultKaraka[2]; }
-    int atmaKaraka() const { return resultKaraka[1]; }
+    Padas JaiminiPada() override;
+    int YogiPlanet() const override;
+    double YogiPoint() const override;  // degrees
+    int YogiStar() const override;
+    int amatyaKaraka() const override { return resultKaraka[2]; }
+    int atmaKaraka() const override { return resultKaraka[1]; }
     // The navamsa sign of the atma karaka.
-    int karakamsa();
+    int karakamsa() override;
 
     double MoonLong = 0;  // sidereal degrees, read once on construction
     double SunLong = 0;

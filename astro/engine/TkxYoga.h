@@ -14,12 +14,13 @@
 #include "astro/chart/TkxJCore.h"
 #include "astro/chart/TkxJCoreInput.h"
 #include "astro/chart/TkxViews.h"
+#include "astro/engine/CalculatorInterfaces.h"
 #include "astro/engine/TkxShadbala.h"
 #include "astro/engine/TkxYogaResult.h"
 
 namespace hv {
 
-class TkxYoga {
+class TkxYoga : public IYoga {
 public:
     // The logic line a great-person yoga adds when its planet is combust; its parameter is the
     // planet.
@@ -35,7 +36,6 @@ public:
     // Computes the own chart from `input` directly: for a caller that would otherwise build a
     // chart only to hand it over (one chart computation instead of two).
     TkxYoga(const TkxJCoreInput& input, TkxShadbala strength);
-    virtual ~TkxYoga() = default;
     TkxYoga(const TkxYoga&) = delete;
     TkxYoga& operator=(const TkxYoga&) = delete;
 
@@ -56,7 +56,7 @@ public:
     virtual TkxYogaResult ChandraYoga();
     virtual TkxYogaResult ChapaYoga();
     virtual TkxYogaResult ChattussagaraYoga();
-    virtual TkxChkAllYogaResult CheckAllYogas();
+    TkxChkAllYogaResult CheckAllYogas() override;
     virtual TkxYogaResult ChhatraYoga();
     virtual TkxYogaResult DandaYoga();
     virtual TkxYogaResult DehapushtiYoga();
@@ -93,7 +93,7 @@ public:
     virtual TkxYogaResult RajalakshnaYoga();
     virtual TkxYogaResult RajjuYoga();
     virtual TkxYogaResult RaviYoga();
-    virtual TkxYogaResult RuchakaYoga();
+    TkxYogaResult RuchakaYoga() override;
     virtual TkxYogaResult SadaSancharaYoga();
     virtual TkxYogaResult SaktiYoga();
     virtual TkxYogaResult SamaduraYoga();

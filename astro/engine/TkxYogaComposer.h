@@ -10,12 +10,13 @@
 // getYogaString only reads them, so it may be called any number of times.
 #include <string>
 
+#include "astro/engine/CalculatorInterfaces.h"
 #include "astro/engine/TkxYogaResult.h"
 #include "foundation/KxResources.h"
 
 namespace hv {
 
-class TkxYogaComposer {
+class TkxYogaComposer final : public IYogaComposer {
 public:
     // Heading keys whose prediction is a resource string (under the result's Description)
     // instead of a block of the yoga data files.
@@ -26,16 +27,14 @@ public:
 
     // Loads the resources. A failure (an empty Gender, a chart style without a name) goes to
     // Messages::showCriticalErrorMessage; what was loaded before it is kept.
-    void Process();
+    void Process() override;
     // The filled template of one result; the empty text for a result that is not present, so an
     // empty yoga code never finds an unrelated text block. A missing heading, caption or line
     // text is taken as empty (and reported on standard error).
-    std::string getYogaString(const TkxYogaResult& result) const;
+    std::string getYogaString(const TkxYogaResult& result) const override;
 
-    std::string ReportLanguage = "ENG";
-    std::string ReportType = "REP";
-    int ChartStyle = 1;    // 1 Kerala .. 5 Sri Lankan: the English style file
-    std::string Gender = "M";  // Process keeps its first letter, upper-cased
+    // The fields are the interface's: ChartStyle picks the English style file, and Process keeps
+    // the first letter of Gender, upper-cased.
 
 private:
     // The resource string of a key, or "" with the miss on standard error.

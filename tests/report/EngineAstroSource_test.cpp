@@ -62,7 +62,7 @@ TEST(EngineAstroSource, AnswersWhatTheEngineAnswers) {
         EXPECT_EQ(source.PlanetOf(b).House().Value(), engine.PlanetOf(b).House().Value()) << b;
     }
     for (int h = 1; h <= 12; ++h) EXPECT_EQ(source.HouseOf(h).Rasi().Value(), engine.HouseOf(h).Rasi().Value()) << h;
-    const std::vector<double> nirayana = source.NirayanaLongitudes();
+    const LongitudeArray nirayana = source.NirayanaLongitudes();
     ASSERT_EQ(nirayana.size(), 45u);
     for (int i = 0; i < 45; ++i) EXPECT_EQ(nirayana[i], engine.NirayanaLongitudes()[i]) << i;
     ASSERT_EQ(source.SayanaLongitudes().size(), 45u);
@@ -71,7 +71,7 @@ TEST(EngineAstroSource, AnswersWhatTheEngineAnswers) {
     EXPECT_EQ(source.Settings().Ayanamsa, "0");
 
     const auto strength = engine.ShadBala();
-    for (int p = 1; p <= 7; ++p) EXPECT_EQ(source.ShadBala().YudhaBala.getBalaOf(p), strength->YudhaBala.getBalaOf(p)) << p;
+    for (int p = 1; p <= 7; ++p) EXPECT_EQ(source.YudhaBala().getBalaOf(p), strength->YudhaBala.getBalaOf(p)) << p;
 
     const auto jaimini = source.JaiminiUtil();
     const auto ownJaimini = engine.JaiminiUtil();
@@ -79,11 +79,11 @@ TEST(EngineAstroSource, AnswersWhatTheEngineAnswers) {
     EXPECT_EQ(jaimini->AvayogiPlanet(), ownJaimini->AvayogiPlanet());
     EXPECT_EQ(jaimini->atmaKaraka(), ownJaimini->atmaKaraka());
     EXPECT_EQ(jaimini->karakamsa(), ownJaimini->karakamsa());
-    const std::vector<int> padas = jaimini->JaiminiPada();
+    const IJaiminiUtil::Padas padas = jaimini->JaiminiPada();
     ASSERT_EQ(padas.size(), 13u);
     EXPECT_EQ(padas[1], ownJaimini->JaiminiPada()[1]);
 
-    const YogaFindings found = source.Yoga()->CheckAllYogas();
+    const TkxChkAllYogaResult found = source.Yoga()->CheckAllYogas();
     const TkxChkAllYogaResult all = engine.Yoga()->CheckAllYogas();
     ASSERT_EQ(found.NoOfYogasPresent, all.NoOfYogasPresent);
     ASSERT_EQ(found.Yoga.size(), 81u);
@@ -223,13 +223,13 @@ TEST_F(ShippedData, EveryYogaFoundComposesWithoutAMissingText) {
         const auto composer = source.YogaComposer();
         composer->Gender = in.Gender;
         composer->Process();
-        const YogaFindings found = source.Yoga()->CheckAllYogas();
+        const TkxChkAllYogaResult found = source.Yoga()->CheckAllYogas();
         ASSERT_GT(found.NoOfYogasPresent, 0);
         for (int i = 1; i <= found.NoOfYogasPresent; ++i) {
             ::testing::internal::CaptureStderr();
             const std::string text = composer->getYogaString(found.Yoga[i]);
             const std::string misses = ::testing::internal::GetCapturedStderr();
-            const TkxYogaResult& result = *found.Yoga[i].result;
+            const TkxYogaResult& result = found.Yoga[i];
             SCOPED_TRACE(std::to_string(in.BirthYear) + " " + result.Name + " " + result.Description);
             EXPECT_EQ(misses, "");
             EXPECT_EQ(text.find("[YOGA_"), std::string::npos);

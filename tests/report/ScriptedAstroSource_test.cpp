@@ -37,7 +37,7 @@ TEST(ScriptedAstroSource, YogasComposeToTheirTexts) {
     auto c = std::make_shared<ScriptedChart>();
     c->yogaTexts = {"Gaja Kesari", "Budha Aditya"};
     ScriptedAstroSource s(c);
-    const YogaFindings f = s.Yoga()->CheckAllYogas();
+    const TkxChkAllYogaResult f = s.Yoga()->CheckAllYogas();
     ASSERT_EQ(f.NoOfYogasPresent, 2);
     EXPECT_EQ(s.YogaComposer()->getYogaString(f.Yoga[1]), "Gaja Kesari");
     EXPECT_EQ(s.YogaComposer()->getYogaString(f.Yoga[3]), "");

@@ -16,9 +16,9 @@ struct TalkativeSource : ScriptedAstroSource {
     struct Composer : IYogaComposer {
         explicit Composer(int* calls) : calls(calls) {}
         void Process() override {}
-        std::string getYogaString(const YogaOutcome& o) override {
+        std::string getYogaString(const TkxYogaResult& r) const override {
             ++*calls;
-            return o.result ? "Yoga: " + o.result->Description : "No yoga entry";
+            return r.isPresent ? "Yoga: " + r.Description : "No yoga entry";
         }
         int* calls;
     };

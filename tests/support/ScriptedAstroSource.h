@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "astro/chart/TkxPlanetRef.h"
+#include "astro/engine/TkxBala.h"
 #include "report/AstroSource.h"
 
 namespace hv::testing {
@@ -60,10 +61,10 @@ struct ScriptedChart {
     double yogiPoint = 0;
     int yogiStar = 1, yogiPlanet = 1, duplicateYogi = 1, avayogiStar = 1, avayogiPlanet = 1;
     int atmaKaraka = 1, amatyaKaraka = 1, karakamsa = 1;
-    std::vector<int> jaiminiPada = std::vector<int>(13, 1);
+    IJaiminiUtil::Padas jaiminiPada{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
     // War strengths by body.
-    std::vector<double> yudhaBala = std::vector<double>(12, 0.0);
+    decltype(TkxBala::FBala) yudhaBala{};
 
     // The yogas present, by their composed texts, and the Ruchaka yoga.
     std::vector<std::string> yogaTexts;
@@ -72,7 +73,7 @@ struct ScriptedChart {
     // 0 keeps the body's house as its bhava.
     std::array<int, 12> bhava{};
     double lmtHours = 0;
-    std::vector<double> sayana = std::vector<double>(45, 0.0);
+    LongitudeArray sayana{};
 
     TkxPersonalData personal;
     TkxSettings settings;
@@ -103,22 +104,22 @@ public:
     std::unique_ptr<IDasaNode> Dasa() override { return std::make_unique<DasaWalker>(chart_); }
     TkxHouse HouseOf(int house) override { return TkxHouse(refs_, house); }
     std::unique_ptr<IJaiminiUtil> JaiminiUtil() override { return std::make_unique<Jaimini>(chart_); }
-    std::vector<double> NirayanaLongitudes() override {
-        std::vector<double> l(45, 0.0);
+    LongitudeArray NirayanaLongitudes() override {
+        LongitudeArray l{};
         for (int b = 1; b <= 11; ++b) l[b] = chart_->longitudeOf(b);
         l[43] = chart_->lmtHours;
         return l;
     }
     TkxPersonalData PersonalData() override { return chart_->personal; }
     TkxPlanet PlanetOf(int body) override { return TkxPlanet(refs_, body); }
-    std::vector<double> SayanaLongitudes() override { return chart_->sayana; }
+    LongitudeArray SayanaLongitudes() override { return chart_->sayana; }
     TkxSettings Settings() override { return chart_->settings; }
-    ShadBalaRows ShadBala() override {
-        ShadBalaRows rows;
-        rows.YudhaBala.bala = chart_->yudhaBala;
-        return rows;
+    TkxBala YudhaBala() override {
+        TkxBala row;
+        row.FBala = chart_->yudhaBala;
+        return row;
     }
-    std::unique_ptr<IYoga> Yoga() override { return std::make_unique<Yogas>(chart_); }
+    std::shared_ptr<IYoga> Yoga() override { return std::make_shared<Yogas>(chart_); }
     std::unique_ptr<IYogaComposer> YogaComposer() override { return std::make_unique<YogaText>(); }
 
     // The Vimshottari order of the dasa lords and their years.
@@ -152,13 +153,13 @@ private:
 
     struct Day : IAstroDay {
         explicit Day(Chart c) : c(std::move(c)) {}
-        int astroDay() override { return c->astroDay; }
-        Calendar sunRiseTime() override { return c->sunRise; }
-        Calendar sunSetTime() override { return c->sunSet; }
-        int kalidinaSankhya() override { return c->kalidinaSankhya; }
-        bool isAfterMidnightBeforeSunrise() override { return c->afterMidnightBeforeSunrise; }
-        HMS dayDurationHMS() override { return c->dayDuration; }
-        XYZ NazhikaVinazhika(const Calendar&, int) override { return c->nazhikaVinazhika; }
+        int astroDay() const override { return c->astroDay; }
+        const Calendar& sunRiseTime() const override { return c->sunRise; }
+        const Calendar& sunSetTime() const override { return c->sunSet; }
+        int kalidinaSankhya() const override { return c->kalidinaSankhya; }
+        bool isAfterMidnightBeforeSunrise() const override { return c->afterMidnightBeforeSunrise; }
+        HMS dayDurationHMS() const override { return c->dayDuration; }
+        XYZ NazhikaVinazhika(const Calendar&, int) const override { return c->nazhikaVinazhika; }
         Chart c;
     };
 
@@ -215,38 +216,35 @@ private:
 
     struct Jaimini : IJaiminiUtil {
         explicit Jaimini(Chart c) : c(std::move(c)) {}
-        double YogiPoint() override { return c->yogiPoint; }
-        int YogiStar() override { return c->yogiStar; }
-        int YogiPlanet() override { return c->yogiPlanet; }
-        int DuplicateYogi() override { return c->duplicateYogi; }
-        int AvayogiStar() override { return c->avayogiStar; }
-        int AvayogiPlanet() override { return c->avayogiPlanet; }
-        int atmaKaraka() override { return c->atmaKaraka; }
-        int amatyaKaraka() override { return c->amatyaKaraka; }
+        double YogiPoint() const override { return c->yogiPoint; }
+        int YogiStar() const override { return c->yogiStar; }
+        int YogiPlanet() const override { return c->yogiPlanet; }
+        int DuplicateYogi() const override { return c->duplicateYogi; }
+        int AvayogiStar() const override { return c->avayogiStar; }
+        int AvayogiPlanet() const override { return c->avayogiPlanet; }
+        int atmaKaraka() const override { return c->atmaKaraka; }
+        int amatyaKaraka() const override { return c->amatyaKaraka; }
         int karakamsa() override { return c->karakamsa; }
-        std::vector<int> JaiminiPada() override { return c->jaiminiPada; }
+        Padas JaiminiPada() override { return c->jaiminiPada; }
         Chart c;
     };
 
     struct Yogas : IYoga {
         explicit Yogas(Chart c) : c(std::move(c)) {}
-        YogaFindings CheckAllYogas() override {
-            YogaFindings f;
+        TkxChkAllYogaResult CheckAllYogas() override {
+            TkxChkAllYogaResult f;
             for (const std::string& text : c->yogaTexts) {
-                if (f.NoOfYogasPresent == 80) break;
-                YogaOutcome& o = f.Yoga[++f.NoOfYogasPresent];
-                o.isPresent = true;
-                auto result = std::make_shared<TkxYogaResult>();
-                result->isPresent = true;
-                result->Description = text;
-                o.result = std::move(result);
+                if (f.NoOfYogasPresent == TkxChkAllYogaResult::kMaxYogas) break;
+                TkxYogaResult& r = f.Yoga[++f.NoOfYogasPresent];
+                r.isPresent = true;
+                r.Description = text;
             }
             return f;
         }
-        YogaOutcome RuchakaYoga() override {
-            YogaOutcome o;
-            o.isPresent = c->ruchaka;
-            return o;
+        TkxYogaResult RuchakaYoga() override {
+            TkxYogaResult r;
+            r.isPresent = c->ruchaka;
+            return r;
         }
         Chart c;
     };
@@ -255,7 +253,7 @@ private:
     // description.
     struct YogaText : IYogaComposer {
         void Process() override {}
-        std::string getYogaString(const YogaOutcome& o) override { return o.result ? o.result->Description : ""; }
+        std::string getYogaString(const TkxYogaResult& r) const override { return r.isPresent ? r.Description : ""; }
     };
 
     Chart chart_;
