@@ -133,7 +133,7 @@ void KxTextFiles::writeFileFromStringArrayList(const std::string& path, const Ro
 
 void KxTextFiles::CopyFile(const std::string& source, const std::string& destination) {
     try {
-        files::writeAll(destination, files::readAll(source));
+        files::copy(source, destination);
     } catch (const std::exception& e) {
         Messages::showErrorMessage(messageOf(e));
     }
