@@ -20,15 +20,6 @@ namespace {
 
 constexpr std::string_view kBlockSeparator = "****";
 
-bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string_view trimmedView(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && isTrimmed(s[b])) ++b;
-    while (e > b && isTrimmed(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
 // a equals b ignoring ASCII case, where b is already upper-cased.
 bool equalsUpper(std::string_view a, std::string_view upper) {
     if (a.size() != upper.size()) return false;

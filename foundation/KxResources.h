@@ -93,6 +93,9 @@ public:
     // CR LF, with the optional-block markers removed and runs of blank lines shrunk to their last.
     static std::string ReplaceContent(const std::vector<VendralOutput>& rows,
                                       const std::vector<std::string>& templates, const std::string& reportType);
+    // ReplaceContent with the one template text, read in place.
+    static std::string FillTemplate(const std::vector<VendralOutput>& rows, std::string_view templateText,
+                                    const std::string& reportType);
     // The message with its "{dash}" slots filled from args; any failure gives "" and a line on
     // standard error.
     static std::string ReplaceME(const std::string& message, const std::string& args, const RCList& rc);
