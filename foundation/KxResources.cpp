@@ -101,7 +101,7 @@ private:
 // an empty text and is read (and reported) again on the next call.
 std::shared_ptr<const BlockFile> blockFile(const std::string& path) {
     const auto file = ResourceCache::process().get<BlockFile>("blocks", path, [&]() -> std::shared_ptr<const BlockFile> {
-        const std::string text = KxTextFiles::UnScrambleLine(KxTextFiles::readFileFromDisk(path, true));
+        const std::string text = KxTextFiles::unscrambled(KxTextFiles::readFileFromDisk(path, true));
         // An empty text may stand for a file that could not be read.
         if (text.empty()) return nullptr;
         return std::make_shared<const BlockFile>(split(text, kBlockSeparator));

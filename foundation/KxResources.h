@@ -136,6 +136,9 @@ public:
 private:
     // The chart-style resources followed by the language's, shared per pair of files.
     std::shared_ptr<const RCTable> rowResources(const std::string& language, int chartStyle);
+    // The style file of a report type, and DoStyle over its table.
+    static std::string styleFile(const std::string& reportType);
+    static std::string styled(const std::string& value, const std::string& style, const RCTable& styles);
 };
 
 }  // namespace hv

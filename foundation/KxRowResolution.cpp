@@ -199,8 +199,13 @@ std::vector<VendralOutput>& KxResources::VendralOutputArray(std::vector<VendralO
             row.Value = ReplaceMEIndexed(message, row.Extp, rc);
         }
     }
-    for (VendralOutput& row : rows)
-        if (!row.Style.empty()) row.Value = DoStyle(row.Value, row.Style, reportType);
+    // The style file is looked up once for all the rows.
+    std::shared_ptr<const RCTable> styles;
+    for (VendralOutput& row : rows) {
+        if (row.Style.empty()) continue;
+        if (!styles) styles = rcTable(styleFile(reportType));
+        row.Value = styled(row.Value, row.Style, *styles);
+    }
     return rows;
 }
 
@@ -331,8 +336,15 @@ std::string KxResources::ReplaceFirstOccurrance(const std::string& find, const s
 }
 
 std::string KxResources::DoStyle(const std::string& value, const std::string& style, const std::string& reportType) {
-    const std::string spec =
-        getRCValueFromFile(kxConstants::kxReadDataPath() + "STYLE/STYLE_" + reportType + ".RC", style);
+    return styled(value, style, *rcTable(styleFile(reportType)));
+}
+
+std::string KxResources::styleFile(const std::string& reportType) {
+    return kxConstants::kxReadDataPath() + "STYLE/STYLE_" + reportType + ".RC";
+}
+
+std::string KxResources::styled(const std::string& value, const std::string& style, const RCTable& styles) {
+    const std::string spec = getRCStringIndexed(styles, style);
     const std::vector<std::string> parts = split(spec, ":");
     if (parts.size() < 2)
         throw IndexError("Index 1 out of bounds for length " + std::to_string(parts.size()) + " (style \"" + style +

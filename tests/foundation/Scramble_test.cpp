@@ -56,6 +56,9 @@ TEST(Scramble, EveryByteFollowsTheRuleInBlocksAndInTheTail) {
             const std::string text = all.substr(shift) + all.substr(0, shift) + all.substr(0, shift);
             const std::string out = scramble::xorKeepingLineEnds(text, mask);
             ASSERT_EQ(out.size(), text.size());
+            std::string inPlace = text;
+            scramble::xorKeepingLineEndsInPlace(inPlace, mask);
+            ASSERT_EQ(inPlace, out);
             for (size_t i = 0; i < text.size(); ++i) {
                 const auto c = static_cast<unsigned char>(text[i]);
                 const auto x = static_cast<unsigned char>(c ^ mask);
