@@ -344,8 +344,8 @@ std::string KxResources::styleFile(const std::string& reportType) {
 }
 
 std::string KxResources::styled(const std::string& value, const std::string& style, const RCTable& styles) {
-    const std::string spec = getRCStringIndexed(styles, style);
-    const std::vector<std::string> parts = split(spec, ":");
+    const std::string pattern = getRCStringIndexed(styles, style);
+    const std::vector<std::string> parts = split(pattern, ":");
     if (parts.size() < 2)
         throw IndexError("Index 1 out of bounds for length " + std::to_string(parts.size()) + " (style \"" + style +
                          "\")");
