@@ -1,4 +1,5 @@
-// Google Benchmark cases of the calculators over a chart: the dasa tree down to its sixth level,
+// Google Benchmark cases of the calculators over a chart: the dasa tree down to its sixth level
+// (each period by its chain from the top, and by the walk that descends from its parent),
 // the panchanga with its change times, the day timings, the Jaimini points, the ashtakavarga and
 // a favourable-period search.
 #include <benchmark/benchmark.h>
@@ -49,6 +50,29 @@ void BM_DasaTree(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * periods);
 }
 BENCHMARK(BM_DasaTree)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+// Reads every period down to `depth` by descending from its parent (DasaNode::periodsIn).
+int64_t walkTree(const hv::DasaNode& node, const hv::DasaPeriod& parent, int depth) {
+    int64_t sum = 0;
+    for (const hv::DasaPeriod& p : node.periodsIn(parent)) {
+        sum += p.period.EndTime.getTimeInMillis() & 0xff;
+        if (p.level < depth) sum += walkTree(node, p, depth);
+    }
+    return sum;
+}
+
+// The same tree by the descending walk: the cost per period is the same at every level.
+void BM_DasaTreeWalk(benchmark::State& state) {
+    auto c = chart();
+    const hv::DasaNode node(*c);
+    int depth = static_cast<int>(state.range(0));
+    int64_t periods = 0;
+    for (int l = 1, p = 9; l <= depth; ++l, p *= 9) periods += p;
+    for (auto _ : state) benchmark::DoNotOptimize(walkTree(node, node.tree(), depth));
+    state.counters["periods"] = static_cast<double>(periods);
+    state.SetItemsProcessed(state.iterations() * periods);
+}
+BENCHMARK(BM_DasaTreeWalk)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 // A new node over a chart (the birth dasa) and the lookups by date over the 81 sub-periods.
 void BM_DasaNodeAndLookups(benchmark::State& state) {

@@ -16,4 +16,14 @@ std::string readAll(const std::string& path);
 // killed rewrites of the same file left beside it.
 void writeAll(const std::string& path, std::string_view bytes, bool append = false);
 
+// Writes bytes as the whole content of the file at path, in place: no new file, no rename, no
+// sync. For output made afresh on every run into files of its own (the report files), where a
+// half-written file is simply made again. A file that already holds bytes is emptied first.
+// Raises IoError with "<path> (<reason>)".
+void writeInPlace(const std::string& path, std::string_view bytes);
+
+// Replaces the file at path with a copy of the file source, as writeAll does (the copy made
+// inside the kernel where the file systems allow). Raises IoError naming the file that failed.
+void copy(const std::string& source, const std::string& path);
+
 }  // namespace hv::files

@@ -20,15 +20,6 @@ namespace {
 
 constexpr std::string_view kBlockSeparator = "****";
 
-bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string_view trimmedView(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && isTrimmed(s[b])) ++b;
-    while (e > b && isTrimmed(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
 // a equals b ignoring ASCII case, where b is already upper-cased.
 bool equalsUpper(std::string_view a, std::string_view upper) {
     if (a.size() != upper.size()) return false;
@@ -110,7 +101,7 @@ private:
 // an empty text and is read (and reported) again on the next call.
 std::shared_ptr<const BlockFile> blockFile(const std::string& path) {
     const auto file = ResourceCache::process().get<BlockFile>("blocks", path, [&]() -> std::shared_ptr<const BlockFile> {
-        const std::string text = KxTextFiles::UnScrambleLine(KxTextFiles::readFileFromDisk(path, true));
+        const std::string text = KxTextFiles::unscrambled(KxTextFiles::readFileFromDisk(path, true));
         // An empty text may stand for a file that could not be read.
         if (text.empty()) return nullptr;
         return std::make_shared<const BlockFile>(split(text, kBlockSeparator));

@@ -93,6 +93,9 @@ public:
     // CR LF, with the optional-block markers removed and runs of blank lines shrunk to their last.
     static std::string ReplaceContent(const std::vector<VendralOutput>& rows,
                                       const std::vector<std::string>& templates, const std::string& reportType);
+    // ReplaceContent with the one template text, read in place.
+    static std::string FillTemplate(const std::vector<VendralOutput>& rows, std::string_view templateText,
+                                    const std::string& reportType);
     // The message with its "{dash}" slots filled from args; any failure gives "" and a line on
     // standard error.
     static std::string ReplaceME(const std::string& message, const std::string& args, const RCList& rc);
@@ -133,6 +136,9 @@ public:
 private:
     // The chart-style resources followed by the language's, shared per pair of files.
     std::shared_ptr<const RCTable> rowResources(const std::string& language, int chartStyle);
+    // The style file of a report type, and DoStyle over its table.
+    static std::string styleFile(const std::string& reportType);
+    static std::string styled(const std::string& value, const std::string& style, const RCTable& styles);
 };
 
 }  // namespace hv

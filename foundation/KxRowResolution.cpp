@@ -22,24 +22,33 @@ constexpr const char* kBlockOpen = "//:";
 constexpr const char* kBlockClose = "://";
 
 // The lines of a text as a line reader gives them: LF, CR or CR LF end a line and are not kept; a
-// final line end adds no empty line.
-void appendLines(const std::string& text, std::vector<std::string>& out) {
+// final line end adds no empty line. The lines are views into text.
+void appendLines(std::string_view text, std::vector<std::string_view>& out) {
     size_t start = 0;
     while (start < text.size()) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            out.push_back(text.substr(start));
-            break;
-        }
+        size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
         out.push_back(text.substr(start, end - start));
+        if (end == text.size()) break;
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
 }
 
-void removeBlockMarkers(std::string& line) {
-    if (line.find(':') == std::string::npos) return;  // both markers hold a colon
-    line = replaceAll(replaceAll(line, kBlockOpen, ""), kBlockClose, "");
+// Both block markers hold a colon, so a line without one has none.
+bool holdsBlockMarker(std::string_view line) {
+    return line.find(':') != std::string_view::npos && (contains(line, kBlockOpen) || contains(line, kBlockClose));
+}
+
+std::string withoutBlockMarkers(std::string_view line) {
+    return replaceAll(replaceAll(line, kBlockOpen, ""), kBlockClose, "");
+}
+
+// "#cmt" in any ASCII case.
+bool holdsCommentMark(std::string_view value) {
+    for (size_t at = value.find('#'); at != std::string_view::npos && at + 4 <= value.size(); at = value.find('#', at + 1))
+        if (equalsIgnoreCase(value.substr(at + 1, 3), "cmt")) return true;
+    return false;
 }
 
 // Replaces each comma-separated piece of value where it stands, once, by its resolved text; the
@@ -61,21 +70,19 @@ std::string resolvePieces(const std::string& value, Resolve resolve, bool listBl
     }
 }
 
-// A row of a section prepared for filling: the key as written (which a line must hold), the
-// trimmed key and value, and what the row does to a line that holds it.
-struct FillRow {
-    std::string rawKey, key, value;
-    bool commented, removesBlock;
-};
-
 // The set of byte values a text holds.
 struct ByteSet {
     std::array<std::uint64_t, 4> bits{};
-    explicit ByteSet(std::string_view text) {
+    ByteSet() = default;
+    explicit ByteSet(std::string_view text) { add(text); }
+    void add(std::string_view text) {
         for (char c : text) {
             const auto b = static_cast<unsigned char>(c);
             bits[b >> 6] |= std::uint64_t{1} << (b & 63);
         }
+    }
+    void add(const ByteSet& other) {
+        for (size_t i = 0; i < bits.size(); ++i) bits[i] |= other.bits[i];
     }
     bool within(const ByteSet& other) const {
         for (size_t i = 0; i < bits.size(); ++i)
@@ -84,29 +91,25 @@ struct ByteSet {
     }
 };
 
-// Finds, for a line, the first row from a given one whose key the line holds, without a search
-// for most rows: a line can only hold a key whose every byte value it holds.
-class KeyFinder {
-public:
-    explicit KeyFinder(const std::vector<FillRow>& rows) : rows_(rows) {
-        keyBytes_.reserve(rows.size());
-        for (const FillRow& row : rows) keyBytes_.emplace_back(row.rawKey);
-    }
-
-    // The first row at or after from whose key the line holds; rows.size() when none.
-    size_t next(const std::string& line, size_t from) const {
-        const ByteSet lineBytes(line);
-        for (size_t i = from; i < rows_.size(); ++i)
-            if (keyBytes_[i].within(lineBytes) && contains(line, rows_[i].rawKey)) return i;
-        return rows_.size();
-    }
-
-private:
-    const std::vector<FillRow>& rows_;
-    std::vector<ByteSet> keyBytes_;
+// A row of a section prepared for filling: the key as written (which a line must hold), the
+// trimmed key and value (views into the row), what the row does to a line that holds it, and the
+// byte values of the key and of what the row can bring into a line.
+struct FillRow {
+    std::string_view rawKey, key, value;
+    bool commented, removesBlock;
+    ByteSet keyBytes, addedBytes;
 };
 
-bool trimmedEmpty(const std::string& s) {
+// The first row at or after from whose key the line holds; rows.size() when none. lineBytes holds
+// at least the line's byte values: a line can only hold a key whose every byte value it holds, so
+// most rows need no search.
+size_t nextRow(const std::vector<FillRow>& rows, std::string_view line, const ByteSet& lineBytes, size_t from) {
+    for (size_t i = from; i < rows.size(); ++i)
+        if (rows[i].keyBytes.within(lineBytes) && contains(line, rows[i].rawKey)) return i;
+    return rows.size();
+}
+
+bool trimmedEmpty(std::string_view s) {
     for (char c : s)
         if (static_cast<unsigned char>(c) > 32) return false;
     return true;
@@ -196,60 +199,100 @@ std::vector<VendralOutput>& KxResources::VendralOutputArray(std::vector<VendralO
             row.Value = ReplaceMEIndexed(message, row.Extp, rc);
         }
     }
-    for (VendralOutput& row : rows)
-        if (!row.Style.empty()) row.Value = DoStyle(row.Value, row.Style, reportType);
+    // The style file is looked up once for all the rows.
+    std::shared_ptr<const RCTable> styles;
+    for (VendralOutput& row : rows) {
+        if (row.Style.empty()) continue;
+        if (!styles) styles = rcTable(styleFile(reportType));
+        row.Value = styled(row.Value, row.Style, *styles);
+    }
     return rows;
 }
 
-std::string KxResources::ReplaceContent(const std::vector<VendralOutput>& rows,
-                                        const std::vector<std::string>& templates, const std::string& reportType) {
-    std::vector<std::string> lines;
-    for (const std::string& text : templates) appendLines(text, lines);
+namespace {
 
+std::string fillLines(const std::vector<VendralOutput>& rows, const std::vector<std::string_view>& lines,
+                      const std::string& reportType) {
     const bool rep = reportType == "REP";
-    const std::string open = rep ? "'#cmtopen" : "";
-    const std::string close = rep ? "'#cmtclose" : "";
+    const std::string_view open = rep ? "'#cmtopen" : "";
+    const std::string_view close = rep ? "'#cmtclose" : "";
+    ByteSet markBytes(open);
+    markBytes.add(close);
 
     std::vector<FillRow> fills;
     fills.reserve(rows.size());
     for (const VendralOutput& row : rows) {
         // Every line holds the empty text: a row without a key has no line to fill.
-        std::string key = trim(row.Key);
+        const std::string_view key = trimmedView(row.Key);
         if (key.empty()) continue;
-        std::string value = trim(row.Value);
-        const bool commented = contains(toLowerAscii(value), "#cmt");
-        const bool removesBlock = toUpperAscii(trim(row.Type)) == "CM";
-        fills.push_back({row.Key, std::move(key), std::move(value), commented, removesBlock});
+        const std::string_view value = trimmedView(row.Value);
+        const bool commented = holdsCommentMark(value);
+        const bool removesBlock = equalsIgnoreCase(trimmedView(row.Type), "CM");
+        fills.push_back({row.Key, key, value, commented, removesBlock, ByteSet(row.Key),
+                         commented ? markBytes : removesBlock ? ByteSet() : ByteSet(value)});
     }
-    const KeyFinder finder(fills);
 
     // Each line takes the rows in their order, as if every row went over all lines in turn: a line
-    // changes only through the rows it holds, so after a change only the later rows are sought.
-    for (std::string& line : lines) {
-        for (size_t from = finder.next(line, 0); from < fills.size(); from = finder.next(line, from + 1)) {
+    // changes only through the rows it holds, so after a change only the later rows are sought. A
+    // line no row changes stays a view into the template.
+    std::vector<std::string> changed(lines.size());
+    std::vector<std::string_view> filled(lines.begin(), lines.end());
+    std::vector<bool> blank(lines.size());
+    size_t size = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ByteSet lineBytes(lines[i]);
+        std::string& line = changed[i];
+        bool own = false;
+        for (size_t from = nextRow(fills, filled[i], lineBytes, 0); from < fills.size();
+             from = nextRow(fills, filled[i], lineBytes, from + 1)) {
             const FillRow& row = fills[from];
-            if (row.commented)
-                line = open + line + close;
-            else if (row.removesBlock)
-                line = removeCommentBlock(line, row.rawKey);
-            else
-                line = replaceAll(line, row.key, row.value);
+            std::string next;
+            if (row.commented) {
+                next.reserve(open.size() + filled[i].size() + close.size());
+                next.append(open).append(filled[i]).append(close);
+            } else if (row.removesBlock) {
+                next = KxResources::removeCommentBlock(own ? line : std::string(filled[i]), std::string(row.rawKey));
+            } else {
+                next = replaceAll(filled[i], row.key, row.value);
+            }
+            line = std::move(next);
+            own = true;
+            filled[i] = line;
+            lineBytes.add(row.addedBytes);
         }
+        if (holdsBlockMarker(filled[i])) {
+            line = withoutBlockMarkers(filled[i]);
+            filled[i] = line;
+        }
+        blank[i] = trimmedEmpty(filled[i]);
+        size += filled[i].size() + 2;
     }
 
     // A blank line followed by another blank line is dropped; the last line always stays.
-    std::vector<bool> blank(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        removeBlockMarkers(lines[i]);
-        blank[i] = trimmedEmpty(lines[i]);
-    }
     std::string out;
+    out.reserve(size);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (blank[i] && i + 1 < lines.size() && blank[i + 1]) continue;
-        out += lines[i];
+        out += filled[i];
         out += "\r\n";
     }
     return out;
+}
+
+}  // namespace
+
+std::string KxResources::ReplaceContent(const std::vector<VendralOutput>& rows,
+                                        const std::vector<std::string>& templates, const std::string& reportType) {
+    std::vector<std::string_view> lines;
+    for (const std::string& text : templates) appendLines(text, lines);
+    return fillLines(rows, lines, reportType);
+}
+
+std::string KxResources::FillTemplate(const std::vector<VendralOutput>& rows, std::string_view templateText,
+                                      const std::string& reportType) {
+    std::vector<std::string_view> lines;
+    appendLines(templateText, lines);
+    return fillLines(rows, lines, reportType);
 }
 
 std::string KxResources::ReplaceME(const std::string& message, const std::string& args, const RCList& rc) {
@@ -293,9 +336,16 @@ std::string KxResources::ReplaceFirstOccurrance(const std::string& find, const s
 }
 
 std::string KxResources::DoStyle(const std::string& value, const std::string& style, const std::string& reportType) {
-    const std::string spec =
-        getRCValueFromFile(kxConstants::kxReadDataPath() + "STYLE/STYLE_" + reportType + ".RC", style);
-    const std::vector<std::string> parts = split(spec, ":");
+    return styled(value, style, *rcTable(styleFile(reportType)));
+}
+
+std::string KxResources::styleFile(const std::string& reportType) {
+    return kxConstants::kxReadDataPath() + "STYLE/STYLE_" + reportType + ".RC";
+}
+
+std::string KxResources::styled(const std::string& value, const std::string& style, const RCTable& styles) {
+    const std::string pattern = getRCStringIndexed(styles, style);
+    const std::vector<std::string> parts = split(pattern, ":");
     if (parts.size() < 2)
         throw IndexError("Index 1 out of bounds for length " + std::to_string(parts.size()) + " (style \"" + style +
                          "\")");

@@ -41,9 +41,9 @@ std::string KxTextFiles::readDataFileFromDisk(const std::string& path) { return 
 
 KxTextFiles::Lines KxTextFiles::readFileIntoList(const std::string& path, int kind) {
     Lines lines;
-    const std::string raw = readFileFromDisk(path, true);
+    std::string raw = readFileFromDisk(path, true);
     try {
-        const std::string text = kind == 1 ? UnScrambleLine(raw) : CalScrambler(raw);
+        const std::string text = kind == 1 ? unscrambled(std::move(raw)) : CalScrambler(raw);
         // Each LF ends a line; a text that ends with LF has no empty line after it.
         size_t start = 0;
         while (start < text.size()) {
@@ -133,7 +133,7 @@ void KxTextFiles::writeFileFromStringArrayList(const std::string& path, const Ro
 
 void KxTextFiles::CopyFile(const std::string& source, const std::string& destination) {
     try {
-        files::writeAll(destination, files::readAll(source));
+        files::copy(source, destination);
     } catch (const std::exception& e) {
         Messages::showErrorMessage(messageOf(e));
     }
@@ -159,6 +159,11 @@ bool KxTextFiles::deleteDir(const std::string& path) {
 
 std::string KxTextFiles::Scramble(std::string_view text) {
     return scramble::xorKeepingLineEnds(text, scramble::kMainMask);
+}
+
+std::string KxTextFiles::unscrambled(std::string text) {
+    scramble::xorKeepingLineEndsInPlace(text, scramble::kMainMask);
+    return text;
 }
 
 KxTextFiles::Lines& KxTextFiles::scrambleUnscrambleList(Lines& list, bool scramble) {

@@ -67,6 +67,8 @@ public:
     static std::string Scramble(std::string_view text);
     static std::string ScrambleLine(std::string_view text) { return Scramble(text); }
     static std::string UnScrambleLine(std::string_view text) { return Scramble(text); }
+    // The same rule on a text of its own, in its own buffer (for whole files just read).
+    static std::string unscrambled(std::string text);
     static std::string ScrambleText(std::string_view text) { return Scramble(text); }
     static std::string UnScrambleText(std::string_view text) { return Scramble(text); }
     static std::string Scrambler(std::string_view text) { return Scramble(text); }

@@ -1,6 +1,6 @@
 #include "foundation/Scramble.h"
 
-#include <array>
+#include <cstring>
 
 namespace hv::scramble {
 
@@ -8,38 +8,45 @@ namespace {
 
 bool isLineByte(unsigned char c) { return c == 9 || c == 10 || c == 13; }
 
-using Table = std::array<unsigned char, 256>;
-
-Table keepingLineEndsTable(unsigned char mask) {
-    Table t{};
-    for (int i = 0; i < 256; ++i) {
-        const auto c = static_cast<unsigned char>(i);
-        t[i] = isLineByte(c) || isLineByte(static_cast<unsigned char>(c ^ mask)) ? c : static_cast<unsigned char>(c ^ mask);
-    }
-    return t;
+unsigned char keepingLineEnds(unsigned char c, unsigned char mask) {
+    const auto x = static_cast<unsigned char>(c ^ mask);
+    return isLineByte(c) || isLineByte(x) ? c : x;
 }
 
-// The byte map of a mask, made once for each of the fixed masks.
-const Table& tableFor(unsigned char mask, Table& scratch) {
-    static const Table main = keepingLineEndsTable(kMainMask);
-    static const Table calendar = keepingLineEndsTable(kCalendarMask);
-    static const Table third = keepingLineEndsTable(kThirdMask);
-    if (mask == kMainMask) return main;
-    if (mask == kCalendarMask) return calendar;
-    if (mask == kThirdMask) return third;
-    scratch = keepingLineEndsTable(mask);
-    return scratch;
+}  // namespace
+
+namespace {
+
+// Writes the scrambled bytes of in[0, n) to out (which may be in itself).
+void scrambleBytes(const char* in, char* out, size_t n, unsigned char mask) {
+    // Sixteen bytes at a time: a byte keeps its value where it or its masked value is a tab, CR or
+    // LF, else it takes the masked value.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    Bytes m;
+    for (int k = 0; k < 16; ++k) m[k] = mask;
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Bytes v;
+        std::memcpy(&v, in + i, 16);
+        const Bytes x = v ^ m;
+        const auto keep = (v == 9) | (v == 10) | (v == 13) | (x == 9) | (x == 10) | (x == 13);
+        const Bytes k = __builtin_convertvector(keep, Bytes);  // all ones where true
+        const Bytes r = (v & k) | (x & ~k);
+        std::memcpy(out + i, &r, 16);
+    }
+    for (; i < n; ++i) out[i] = static_cast<char>(keepingLineEnds(static_cast<unsigned char>(in[i]), mask));
 }
 
 }  // namespace
 
 std::string xorKeepingLineEnds(std::string_view text, unsigned char mask) {
-    Table scratch;
-    const Table& table = tableFor(mask, scratch);
     std::string out(text.size(), '\0');
-    for (size_t i = 0; i < text.size(); ++i)
-        out[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+    scrambleBytes(text.data(), out.data(), text.size(), mask);
     return out;
+}
+
+void xorKeepingLineEndsInPlace(std::string& text, unsigned char mask) {
+    scrambleBytes(text.data(), text.data(), text.size(), mask);
 }
 
 std::string xorFiltered(std::string_view text, unsigned char mask) {

@@ -15,6 +15,8 @@ inline constexpr unsigned char kThirdMask = 0x5D;
 // Each byte XOR mask, except tab, LF, CR and the three bytes that the mask turns into them, which
 // pass unchanged. Its own inverse over all 256 byte values; the result has the same length.
 std::string xorKeepingLineEnds(std::string_view text, unsigned char mask);
+// The same rule applied to text itself.
+void xorKeepingLineEndsInPlace(std::string& text, unsigned char mask);
 
 // Tab, LF and CR pass; every other byte becomes byte XOR mask and is kept only when that lies in
 // 32..126 or 160..255. Lossy and not its own inverse.

@@ -39,7 +39,7 @@ void copyMissing(const std::string& from, const std::string& to, UserFolderSetup
             const std::string parent = fs::path(target).parent_path().string();
             if (!paths::makeDirs(parent)) throw IoError(parent + " (the folder cannot be made)");
             // Through a renamed new file, so a broken copy never passes for a present file.
-            files::writeAll(target, files::readAll(it->path().string()));
+            files::copy(it->path().string(), target);
             result.copied.push_back(target);
         } catch (const std::exception& e) {
             result.failures.push_back(e.what());

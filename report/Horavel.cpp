@@ -110,16 +110,14 @@ void Horavel::resolveAndFill(const std::string& step, const std::string& key, st
     kxutil.VendralOutputArray(rows, Input.ReportLanguage, Input.ChartStyle, resolveKind);
     const auto it = sectionTemplates.find(key);
     // A key the template file lacks gives no template: the section text is empty.
-    const std::vector<std::string> templates =
-        it == sectionTemplates.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second};
-    reportList_[step] = KxResources::ReplaceContent(rows, templates, "REP");
+    reportList_[step] =
+        KxResources::FillTemplate(rows, it == sectionTemplates.end() ? std::string_view() : it->second, "REP");
 }
 
 void Horavel::fillStep(const std::string& step, const std::vector<VendralOutput>& rows) {
     const auto it = sectionTemplates.find(templateKeyOf(step));
-    const std::vector<std::string> templates =
-        it == sectionTemplates.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second};
-    reportList_[step] = KxResources::ReplaceContent(rows, templates, "REP");
+    reportList_[step] =
+        KxResources::FillTemplate(rows, it == sectionTemplates.end() ? std::string_view() : it->second, "REP");
 }
 
 void Horavel::patternStep(const std::string& step, const std::string& resolveKind) {

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "foundation/Errors.h"
+#include "foundation/FileBytes.h"
 #include "foundation/JavaText.h"
 #include "foundation/KxTextFiles.h"
 #include "foundation/Messages.h"
@@ -108,7 +109,13 @@ void ReportRun::writeReport() {
     }
     if (!haveIndex) return;
 
-    KxTextFiles::writeFileFromStringOS(prepareRootFile(files_), indexPath_, false, false);
+    // The index goes into the fresh file made for it, in place like the report files; a failure is
+    // reported as the text writer reports it, and the run goes on.
+    try {
+        files::writeInPlace(indexPath_, prepareRootFile(files_));
+    } catch (const IoError& e) {
+        Messages::showCriticalErrorMessage(e.what());
+    }
     *out << birthDataRecord() << '\n';
     *out << viewerCommandLine(indexPath_) << '\n';
     out->flush();

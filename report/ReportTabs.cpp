@@ -1,12 +1,10 @@
 // The report files: eight tab files with fixed section lists and the final report, whose list is
 // printPreview. A file is the plain concatenation of its stored section texts, byte for byte
 // (regional texts stay UTF-8), with nothing of the writer's own before, between or after them.
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <map>
 
 #include "foundation/Errors.h"
+#include "foundation/FileBytes.h"
 #include "foundation/JavaText.h"
 #include "foundation/Messages.h"
 #include "report/Horavel.h"
@@ -45,19 +43,23 @@ const std::vector<std::string>& Horavel::tabSections(const std::string& writer) 
 
 void Horavel::writeSections(const std::string& path, const std::vector<std::string>* names, bool finalReport) {
     try {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out) throw IoError(path + " (" + std::strerror(errno) + ")");
+        // The file in one write: the section texts joined first.
+        std::vector<const std::string*> texts;
+        size_t size = 0;
+        if (names)
+            for (const std::string& name : *names) {
+                // The final report passes over blank entries; the lookup takes the entry as written.
+                if (finalReport && trim(name).empty()) continue;
+                const auto it = reportList_.find(name);
+                if (it == reportList_.end()) continue;
+                texts.push_back(&it->second);
+                size += it->second.size();
+            }
+        std::string content;
+        content.reserve(size);
+        for (const std::string* text : texts) content += *text;
+        files::writeInPlace(path, content);
         if (!names) throw MissingObjectError("The final report has no section list");
-        for (const std::string& name : *names) {
-            // The final report passes over blank entries; the lookup takes the entry as written.
-            if (finalReport && trim(name).empty()) continue;
-            const auto it = reportList_.find(name);
-            if (it == reportList_.end()) continue;
-            out.write(it->second.data(), static_cast<std::streamsize>(it->second.size()));
-            if (!out) throw IoError(path + " (" + std::strerror(errno) + ")");
-        }
-        out.flush();
-        if (!out) throw IoError(path + " (" + std::strerror(errno) + ")");
     } catch (const std::exception& e) {
         Messages::showCriticalErrorMessage(e.what());
     }

@@ -106,6 +106,34 @@ DasaNode& DasaNode::subDasa(int n) {
     return *this;
 }
 
+DasaPeriod DasaNode::tree() const {
+    DasaPeriod t;
+    t.period.StartTime = initialStartTime;
+    t.period.EndTime = initialStartTime;
+    t.period.Lord = initialLord;
+    return t;
+}
+
+std::array<DasaPeriod, 9> DasaNode::periodsIn(const DasaPeriod& parent) const {
+    if (parent.level < 0 || parent.level >= kMaxLevel)
+        throw InvalidArgumentError("The dasa tree has " + std::to_string(kMaxLevel) + " levels");
+    std::array<DasaPeriod, 9> out;
+    int x = parent.period.Lord;
+    Calendar start = parent.period.StartTime;
+    for (DasaPeriod& p : out) {
+        // The same products, in the same order, as the chain from the top forms them.
+        p.level = parent.level + 1;
+        p.years = parent.level == 0 ? DasaDuration[x] : parent.years * DasaDuration[x] / 120;
+        p.period.DurationDays = p.years * BaseYear;
+        p.period.Lord = x;
+        p.period.StartTime = start;
+        start.add(Calendar::MILLISECOND, spanMillis(p.period.DurationDays));
+        p.period.EndTime = start;
+        x = DasaSequence[x];
+    }
+    return out;
+}
+
 TkxDasa DasaNode::getTimeDuration() {
     TkxDasa selected = objAvDasa;
     StartTime = initialStartTime;

@@ -5,7 +5,8 @@
 //
 // The node is a cursor: node.subDasa(3).subDasa(2).getTimeDuration() selects the second
 // sub-period of the third major period, returns it and rewinds to the birth dasa, so the next
-// chain starts from the top again.
+// chain starts from the top again. A walk over the whole tree descends instead: periodsIn gives
+// the nine periods inside one already computed, at the same cost at every level.
 #include <array>
 
 #include "astro/engine/CalculatorInterfaces.h"
@@ -15,6 +16,14 @@
 namespace hv {
 
 class TkxJCore;
+
+// A period with its place in the tree, from which the periods inside it follow: its level (0 for
+// the tree itself, which starts with the birth dasa) and its length in years.
+struct DasaPeriod {
+    TkxDasa period;
+    int level = 0;
+    double years = 0;
+};
 
 class DasaNode final : public IDasaNode {
 public:
@@ -39,6 +48,13 @@ public:
     // One level down: the n-th period (from 1) of that level inside the current selection.
     // InvalidArgumentError for n below 1 or a level beyond the sixth; the cursor stays as it was.
     DasaNode& subDasa(int n) override;
+
+    // The tree as the parent of the nine major periods: level 0, the birth dasa's lord and start.
+    DasaPeriod tree() const;
+    // The nine periods directly inside parent, in order, each exactly as the chain of subDasa
+    // calls to it reads it (with the tables as they are now). InvalidArgumentError for a parent
+    // of the sixth level.
+    std::array<DasaPeriod, 9> periodsIn(const DasaPeriod& parent) const;
 
     // The lord that follows each lord (body 1-9; index 0 empty).
     static constexpr std::array<int, 10> DasaSequence{0, 5, 1, 9, 2, 8, 7, 3, 6, 4};

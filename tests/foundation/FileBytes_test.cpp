@@ -65,3 +65,49 @@ TEST(FileBytes, TheNextWriteRemovesTheTemporaryFilesOfKilledRewrites) {
     EXPECT_TRUE(box.exists("user/Settings.dat.tmpnotes"));
     EXPECT_TRUE(box.exists("user/Settings.dat.tmp2147483646-"));
 }
+
+// Writing in place gives the file exactly the new bytes whether it was empty, longer or missing,
+// and a path that takes no file fails with its name; reads give back files of any size.
+TEST(FileBytes, AWriteInPlaceLeavesOnlyTheNewBytes) {
+    test::Sandbox box;
+    const std::string big(200000, 'x');
+    box.write("empty.tmp", "");
+    box.write("longer.tmp", big);
+    for (const char* name : {"empty.tmp", "longer.tmp", "missing.tmp"}) {
+        files::writeInPlace(box.root() + "/" + name, "short");
+        EXPECT_EQ(files::readAll(box.root() + "/" + name), "short") << name;
+    }
+    files::writeInPlace(box.root() + "/longer.tmp", big + "y");
+    EXPECT_EQ(files::readAll(box.root() + "/longer.tmp"), big + "y");
+    try {
+        files::writeInPlace(box.root() + "/no/such/folder.tmp", "x");
+        ADD_FAILURE() << "no failure";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("/no/such/folder.tmp ("), std::string::npos) << e.what();
+    }
+}
+
+// A copy replaces the target with the source's bytes and keeps the target's permissions, as a
+// write does; a missing source fails with its name and leaves the target as it was.
+TEST(FileBytes, ACopyReplacesTheTargetWithTheSourceBytes) {
+    test::Sandbox box;
+    std::string source;
+    for (int i = 0; i < 70000; ++i) source += static_cast<char>(i * 7);
+    box.write("source.dat", source);
+    box.write("target.dat", "old");
+    ::chmod((box.root() + "/target.dat").c_str(), 0640);
+    files::copy(box.root() + "/source.dat", box.root() + "/target.dat");
+    EXPECT_EQ(box.read("target.dat"), source);
+    struct stat st {};
+    ASSERT_EQ(::stat((box.root() + "/target.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    files::copy(box.root() + "/source.dat", box.root() + "/fresh.dat");
+    EXPECT_EQ(box.read("fresh.dat"), source);
+    try {
+        files::copy(box.root() + "/gone.dat", box.root() + "/target.dat");
+        ADD_FAILURE() << "no failure";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("gone.dat ("), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(box.read("target.dat"), source);
+}

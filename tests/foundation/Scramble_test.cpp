@@ -46,6 +46,29 @@ TEST(Scramble, MainScrambleIsItsOwnInverseOverAllBytes) {
         EXPECT_EQ(f(all), once);
 }
 
+// Every byte at every place of a sixteen-byte block and of the tail after the last block, under
+// each fixed mask and one that turns line bytes into each other, follows the byte rule.
+TEST(Scramble, EveryByteFollowsTheRuleInBlocksAndInTheTail) {
+    const std::string all = allBytes();
+    for (unsigned char mask : {scramble::kMainMask, scramble::kCalendarMask, scramble::kThirdMask,
+                               static_cast<unsigned char>(9 ^ 13)}) {
+        for (size_t shift = 0; shift < 17; ++shift) {
+            const std::string text = all.substr(shift) + all.substr(0, shift) + all.substr(0, shift);
+            const std::string out = scramble::xorKeepingLineEnds(text, mask);
+            ASSERT_EQ(out.size(), text.size());
+            std::string inPlace = text;
+            scramble::xorKeepingLineEndsInPlace(inPlace, mask);
+            ASSERT_EQ(inPlace, out);
+            for (size_t i = 0; i < text.size(); ++i) {
+                const auto c = static_cast<unsigned char>(text[i]);
+                const auto x = static_cast<unsigned char>(c ^ mask);
+                const bool kept = c == 9 || c == 10 || c == 13 || x == 9 || x == 10 || x == 13;
+                ASSERT_EQ(static_cast<unsigned char>(out[i]), kept ? c : x) << int(mask) << " at " << i;
+            }
+        }
+    }
+}
+
 TEST(Scramble, ScrambledAsciiNeverFallsToTrimmedBytes) {
     // A trimmed scrambled line (the software-open count) must keep every character.
     for (int c = 33; c < 127; ++c) {

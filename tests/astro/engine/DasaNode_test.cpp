@@ -3,6 +3,7 @@
 // limits. Spans are whole milliseconds on the calendar's fixed-offset timeline.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -212,6 +213,46 @@ TEST(DasaNode, ChainsInAnyOrderReadAsFromAFreshNode) {
             EXPECT_EQ(got.DurationDays, want.DurationDays);
         }
     }
+}
+
+// The walk that descends from a computed period reads every period as its chain from the top
+// does: the whole tree to the fourth level and one branch to the sixth, with the shipped and with
+// edited tables.
+TEST(DasaNode, TheDescendingWalkReadsEveryPeriodAsItsChain) {
+    DasaChart c(100.0);
+    DasaNode node(*c.chart);
+    int checked = 0;
+    std::vector<int> chain;
+    auto walk = [&](auto& self, const DasaPeriod& parent, int depth, bool branchOnly) -> void {
+        const std::array<DasaPeriod, 9> inside = node.periodsIn(parent);
+        for (int n = 1; n <= 9; ++n) {
+            if (branchOnly && n != 1 + (parent.level * 4) % 9) continue;
+            chain.push_back(n);
+            for (int k : chain) node.subDasa(k);
+            const TkxDasa want = node.getTimeDuration();
+            const DasaPeriod& got = inside[n - 1];
+            ASSERT_EQ(got.level, static_cast<int>(chain.size()));
+            ASSERT_EQ(got.period.StartTime, want.StartTime) << checked;
+            ASSERT_EQ(got.period.EndTime, want.EndTime) << checked;
+            ASSERT_EQ(got.period.Lord, want.Lord) << checked;
+            ASSERT_EQ(got.period.DurationDays, want.DurationDays) << checked;
+            ++checked;
+            if (got.level < depth) self(self, got, depth, branchOnly);
+            chain.pop_back();
+        }
+    };
+    for (int edit = 0; edit < 3; ++edit) {
+        if (edit == 1) node.DasaDuration[4] = 11;
+        if (edit == 2) node.BaseYear = 360;
+        checked = 0;
+        walk(walk, node.tree(), 4, false);
+        EXPECT_EQ(checked, 9 + 81 + 729 + 6561);
+        walk(walk, node.tree(), 6, true);
+        EXPECT_EQ(checked, 9 + 81 + 729 + 6561 + 6);
+    }
+    DasaPeriod sixth = node.tree();
+    for (int level = 1; level <= 6; ++level) sixth = node.periodsIn(sixth)[2];
+    EXPECT_THROW(node.periodsIn(sixth), InvalidArgumentError);
 }
 
 // Six levels at most, and periods are numbered from 1: anything else is refused before the
