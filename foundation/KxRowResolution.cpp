@@ -127,10 +127,14 @@ std::string fillSlots(const std::string& message, const std::string& args, const
         if (!contains(arg, "#")) {
             if (startsWith(arg, "&")) arg = resolve(arg);
         } else {
+            // Pieces are joined by one blank, but none inside brackets: "Saturday (Astrological Day)".
             std::string joined;
             for (const std::string& part : split(arg, "#")) {
                 const std::string trimmed = trim(part);
-                joined += (startsWith(trimmed, "&") ? resolve(trimmed) : part) + " ";
+                const std::string piece = startsWith(trimmed, "&") ? resolve(trimmed) : part;
+                if (startsWith(trim(piece), ")") && endsWith(joined, " ")) joined.pop_back();
+                joined += piece;
+                if (!endsWith(trim(piece), "(")) joined += " ";
             }
             arg = joined;
         }

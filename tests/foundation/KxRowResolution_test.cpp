@@ -198,6 +198,7 @@ TEST(RowOperations, ReplaceME) {
         {"[{dash}]", "&rMars#&rIn#Mesha", "", "[Kuja in Mesha]"},
         {"[{dash}]", "#&rMars", "", "[Kuja]"},
         {"[{dash}]", "3#&rIn", "", "[3 in]"},
+        {"[{dash}]", "#&rMars#(#&rIn#)#Mesha", "", "[Kuja (in) Mesha]"},  // no blank inside brackets
         {"[{dash}]", "", "", "[]"},                                          // an empty list is one empty argument
         {"[%] [%]", "x,y", "%", "[x] [y]"},
         {"{dash}{dash}", "&rA,b", "", "Ab{dash}"},  // each argument fills the first slot left, its own too
