@@ -52,21 +52,13 @@ VendralInput GenerateRequest::request(const FormSnapshot& f, const std::string& 
     in.TimeZoneHour = parseInt(substring(f.zoneItem, 0, 2));
     in.TimeZoneMin = parseInt(substring(f.zoneItem, 3, 5));
     in.TimeZoneDir = substring(f.zoneItem, 5, 6);
-    in.SunRiseMethod = s.SunriseMethod;
-    in.BhavaCalculationMethod = s.BhavaType;
-    in.MercuryBeneficMethodForBhavaBala = s.MercuryBeneficMethodForBhavaBala;
-    in.DasaBaseYear = s.DasaBaseYear;
+    applyLanguageSettings(in, s);
     in.Gender = f.male ? "M" : "F";
     in.Name = f.name;
     in.ParentsName = "";
     in.ReportLanguage = toUpperAscii(substring(languageItem, 0, 3));
     in.ReportType = "REP";
     in.ChartStyle = s.Chart;
-    in.GulikadiMethod = s.GulikadiGroup;
-    in.ClockType = s.ClockType;
-    in.CalendarMethod = s.CalendarType;
-    in.FavourablePeriodMarriageReqInYears = s.FavourablePeriodInYears;
-    in.PariyandharReqInYears = s.PariyandharReqInYears;
     return in;
 }
 

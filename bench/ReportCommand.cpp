@@ -101,21 +101,13 @@ VendralInput requestFrom(const BenchOptions& o) {
     in.LongDegree = p.LongDegree, in.LongMinute = p.LongMinute, in.LongDirection = p.LongDirection;
     in.TimeCorrection = p.TimeCorrection;
     in.TimeZoneHour = p.TimeZoneHour, in.TimeZoneMin = p.TimeZoneMin, in.TimeZoneDir = p.TimeZoneDir;
-    in.SunRiseMethod = s.SunriseMethod;
-    in.BhavaCalculationMethod = s.BhavaType;
-    in.MercuryBeneficMethodForBhavaBala = s.MercuryBeneficMethodForBhavaBala;
-    in.DasaBaseYear = s.DasaBaseYear;
+    applyLanguageSettings(in, s);
     in.Gender = p.Gender;
     in.Name = o.get("name", "");
     in.Place = o.get("place", "");
     in.ReportLanguage = lang;
     in.ReportType = "REP";
     in.ChartStyle = o.getInt("style", s.Chart, 1, 5);
-    in.GulikadiMethod = s.GulikadiGroup;
-    in.ClockType = s.ClockType;
-    in.CalendarMethod = s.CalendarType;
-    in.FavourablePeriodMarriageReqInYears = s.FavourablePeriodInYears;
-    in.PariyandharReqInYears = s.PariyandharReqInYears;
     return in;
 }
 

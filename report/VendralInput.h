@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/Calendar.h"
+#include "foundation/HoravelSettings.h"
 
 namespace hv {
 
@@ -48,5 +49,9 @@ struct VendralInput {
     std::string ClockType;                    // "12" or "24"
     int CalendarMethod = 0;
 };
+
+// Copies the report language's settings that the chart and the dasa tables need (sunrise, bhava,
+// Mercury, dasa year, Gulikadi, clock, calendar and the period lengths) into the request.
+void applyLanguageSettings(VendralInput& in, const HoravelSettings& s);
 
 }  // namespace hv
