@@ -52,6 +52,10 @@ function(hv_tests)
   target_compile_definitions(${A_NAME} PRIVATE
     HV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" HV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     HV_TEST_SANDBOX="${sandbox}" HV_TEST_PROGRAM_DIR="${HV_PROGRAM_DIR}")
+  # Executables that host Qt WebEngine end the processes it leaves behind (TestEnvironment.cpp).
+  if(A_LABEL STREQUAL "webengine")
+    target_compile_definitions(${A_NAME} PRIVATE HV_TEST_ENDS_STRAY_PROCESSES=1)
+  endif()
   # One property only: gtest_discover_tests splits a list value (ENV of two variables) into
   # separate words, so ENV and LABEL are not combined.
   if(A_ENV)

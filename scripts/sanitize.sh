@@ -18,10 +18,10 @@ export LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$SUPP/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" -LE webengine
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900 -j "$JOBS" -LE webengine
 # Qt WebEngine deletes some of its own objects through a pointer of another size, which the check
 # new-delete-type-mismatch reports inside libQt6WebEngineCore. That check cannot be suppressed by
 # library, so it is off only for the tests labelled webengine (those that host it, and the viewer
 # program they start); every other check stays on there (tests/sanitizers/README.md).
 ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
-  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" -L webengine
+  ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900 -j "$JOBS" -L webengine

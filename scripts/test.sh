@@ -20,7 +20,8 @@ python3 scripts/check-layers.py
 export QT_QPA_PLATFORM=offscreen
 # Qt WebEngine refuses to start its sandbox as root; only tests set this.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# A test that hangs fails after 15 minutes (the slowest takes under a minute, four under the sanitizers).
+ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"
 if [ "$HARDENING" -eq 1 ]; then
   scripts/sanitize.sh
   scripts/fuzz.sh

@@ -173,17 +173,27 @@ TEST_F(PromoWindowTest, RightButtonPressesNeverReachThePage) {
     waitLoaded(window);
     QWidget* surface = window.view()->focusProxy();
     ASSERT_NE(surface, nullptr);
+    const auto presses = [&](const char* counter) { return evaluate(window.page(), counter).toInt(); };
+    // The page takes input only once its renderer is ready, which a loaded page on a busy machine
+    // may not be yet: left clicks until one arrives.
+    for (int i = 0; i < 40 && presses("leftPresses") == 0; ++i) {
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(60, 60));
+        QTest::qWait(100);
+    }
+    const int left = presses("leftPresses");
+    ASSERT_GE(left, 1);
     QTest::mousePress(surface, Qt::RightButton, {}, QPoint(50, 50));
     QTest::mouseRelease(surface, Qt::RightButton, {}, QPoint(50, 50));
     QTest::mouseDClick(surface, Qt::RightButton, {}, QPoint(50, 50));
+    // A left click after the right presses: once it has arrived, so would they have.
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(60, 60));
-    for (int i = 0; i < 100 && evaluate(window.page(), "leftPresses").toInt() == 0; ++i) QTest::qWait(25);
-    EXPECT_GE(evaluate(window.page(), "leftPresses").toInt(), 1);
-    EXPECT_EQ(evaluate(window.page(), "rightPresses").toInt(), 0);
+    for (int i = 0; i < 100 && presses("leftPresses") == left; ++i) QTest::qWait(25);
+    EXPECT_GT(presses("leftPresses"), left);
+    EXPECT_EQ(presses("rightPresses"), 0);
     // Without the window's filter the same presses do reach the page.
     qApp->removeEventFilter(&window);
     QTest::mousePress(surface, Qt::RightButton, {}, QPoint(50, 50));
     QTest::mouseRelease(surface, Qt::RightButton, {}, QPoint(50, 50));
-    for (int i = 0; i < 100 && evaluate(window.page(), "rightPresses").toInt() == 0; ++i) QTest::qWait(25);
-    EXPECT_GE(evaluate(window.page(), "rightPresses").toInt(), 1);
+    for (int i = 0; i < 100 && presses("rightPresses") == 0; ++i) QTest::qWait(25);
+    EXPECT_GE(presses("rightPresses"), 1);
 }
