@@ -63,26 +63,12 @@ cat > "$work/site/testing/testcaptcha/test.php" <<'HTML'
 <!doctype html><html><head><title>Captcha result</title></head><body style="font-family:sans-serif">
 <h2>Result page</h2><p>Your answer was received.</p></body></html>
 HTML
-python3 - "$work" <<'PY' &
-import http.server, socketserver, sys, os
-work = sys.argv[1]
-class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".php": "text/html"}
-    def __init__(self, *a, **k): super().__init__(*a, directory=os.path.join(work, "site"), **k)
-    def log_message(self, *a): pass
-    def do_GET(self):
-        self.path = self.path.split("?")[0]
-        super().do_GET()
-with socketserver.TCPServer(("127.0.0.1", 0), Handler) as server:
-    with open(os.path.join(work, "port.part"), "w") as f: f.write(str(server.server_address[1]))
-    os.rename(os.path.join(work, "port.part"), os.path.join(work, "port"))
-    server.serve_forever()
-PY
-pids+=($!)
-for _ in $(seq 100); do [ -e "$work/port" ] && break; sleep 0.05; done
+source scripts/site-server.sh
+start_site_server "$work"
+pids+=("$site_pid")
 # Qt WebEngine refuses to start its sandbox as root; only tests and scripts like this one set this.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
-HORAVEL_BROWSER_TEST_URL="http://127.0.0.1:$(cat "$work/port")" "$program/SimpleWebBrowserExample" \
+HORAVEL_BROWSER_TEST_URL="http://127.0.0.1:$site_port" "$program/SimpleWebBrowserExample" \
   > "$out/browser-navigations.txt" 2> "$work/browser.log" &
 pids+=($!)
 sleep 6

@@ -44,47 +44,28 @@ a { display: inline-block; margin-top: 14px; padding: 10px 18px; background: #b3
 <a href="https://www.orvantis.example/professional/">Know More..</a>
 </div></body></html>
 HTML
-python3 - "$work" <<'PY' &
-import http.server, socketserver, sys, os
-work = sys.argv[1]
-class Handler(http.server.SimpleHTTPRequestHandler):
-    def __init__(self, *a, **k): super().__init__(*a, directory=os.path.join(work, "site"), **k)
-    def log_message(self, *a): pass
-    def do_GET(self):
-        if self.path.startswith("/ad.php"):
-            port = self.server.server_address[1]
-            body = ("KXADDATA:12,http://127.0.0.1:%d/promo.html,0,560,300" % port).encode()
-            self.send_response(200); self.send_header("Content-Type", "text/plain")
-            self.send_header("Content-Length", str(len(body))); self.end_headers(); self.wfile.write(body)
-        else:
-            super().do_GET()
-with socketserver.TCPServer(("127.0.0.1", 0), Handler) as server:
-    with open(os.path.join(work, "port.part"), "w") as f: f.write(str(server.server_address[1]))
-    os.rename(os.path.join(work, "port.part"), os.path.join(work, "port"))
-    server.serve_forever()
-PY
-pids+=($!)
-for _ in $(seq 100); do [ -e "$work/port" ] && break; sleep 0.05; done
-port=$(cat "$work/port")
+source scripts/site-server.sh
+start_site_server "$work"
+pids+=("$site_pid")
+port=$site_port
+printf 'KXADDATA:12,http://127.0.0.1:%s/promo.html,0,560,300' "$port" > "$work/site/ad.php"
 printf '[Config]\r\nAPI_URI=http://127.0.0.1:%s/ad.php\r\nPROD_GROUP=HVLITE\r\nCURRENT_AD=0\r\nAD_FREQUENCY=0\r\nSHOW_AD=1\r\nSHOW_AD_AFTERSWOPEN=3\r\n' \
   "$port" > "$work/user/adsm.conf"
 
 # A display of our own.
-display=60
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+source scripts/xvfb.sh
+start_xvfb 1024x768x24 "$work/xvfb.log"
+pids+=("$xvfb_pid")
 
 # Qt WebEngine refuses to start its sandbox as root; only tests and scripts like this one set this.
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 # The start-up call of the main program: product identifier, open count, installation identifier, "False".
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb HORAVEL_USER_DIR="$work/user" \
+QT_QPA_PLATFORM=xcb HORAVEL_USER_DIR="$work/user" \
   "$BUILD_DIR/program/promoview" "HoravelLiteENG" "4" "demo-install-id" "False" 2> "$work/promoview.log" &
 pids+=($!)
 sleep 5
 mkdir -p "$(dirname "$out")"
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$BUILD_DIR/tools/screengrab/screengrab" "$out"
+QT_QPA_PLATFORM=xcb "$BUILD_DIR/tools/screengrab/screengrab" "$out"
 echo "The pop-up's picture is in $out"
 echo "adsm.conf after the showing:"
 tr -d '\r' < "$work/user/adsm.conf"
